@@ -1,0 +1,88 @@
+#include "forms/frmMDI/frmMDI.h"
+
+#include "forms/frmDisplay/frmDisplay.h"
+#include "shell/ExitFlow.h"
+#include "shell/Forms.h"
+#include "shell/Seam.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+constexpr float kTwipsPerPixel = 15.0f;
+constexpr QSize kRestoredClientSize(627, 463);
+} // namespace
+
+frmMDI::frmMDI(QWidget *parent)
+    : QMainWindow(parent)
+    , m_area(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(shell::windowCaption());
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setBackground(QColor(0xC0, 0xC0, 0xFF));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    resize(kRestoredClientSize.width(), kRestoredClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmMDI::~frmMDI() = default;
+
+float frmMDI::childLeftTwips(float screenWidthTwips, float childWidthTwips) {
+    return (screenWidthTwips - childWidthTwips) / 2.0f - 150.0f;
+}
+
+void frmMDI::adopt(frmDisplay *view) {
+    frmMDI *frame = forms::load<frmMDI>();
+    frame->MDIForm_Load(view);
+}
+
+void frmMDI::MDIForm_Load(frmDisplay *view) {
+    m_sub = m_area->addSubWindow(view, Qt::FramelessWindowHint);
+    m_sub->setObjectName(QStringLiteral("frmDisplayHost"));
+    view->menuBar()->hide();
+    for (QAction *menu : view->menuBar()->actions())
+        menuBar()->addAction(menu);
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const float screenTwips = screen ? static_cast<float>(screen->geometry().width()) * kTwipsPerPixel : 0.0f;
+    const QSize viewSize = view->centralWidget() ? view->centralWidget()->minimumSize() : view->size();
+    const float left = childLeftTwips(screenTwips, static_cast<float>(viewSize.width()) * kTwipsPerPixel);
+    m_sub->resize(viewSize);
+    m_sub->move(qRound(left / kTwipsPerPixel), qRound(40.0f / kTwipsPerPixel));
+
+    // The frame goes away with its only child.
+    connect(view, &QObject::destroyed, this, [this] {
+        if (!m_unloaded)
+            close();
+    });
+}
+
+void frmMDI::showWith(frmDisplay *view) {
+    frmMDI *frame = forms::load<frmMDI>();
+    view->show();
+    frame->showMaximized();
+    frame->activateWindow();
+}
+
+void frmMDI::MDIForm_Unload() {
+    exitflow::RaiseExitWindow();
+}
+
+void frmMDI::closeEvent(QCloseEvent *event) {
+    // The child unloads before its frame, as when the frame's close box is used.
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    m_unloaded = true;
+    forms::unload<frmDisplay>();
+    MDIForm_Unload();
+    event->accept();
+}

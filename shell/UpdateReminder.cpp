@@ -1,0 +1,5 @@
+#include "shell/UpdateReminder.h"
+
+void CheckUpdateReminder() {
+    // Filled in with the settings store and the question.
+}

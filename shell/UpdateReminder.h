@@ -1,0 +1,4 @@
+#pragma once
+
+// Asks every 14 days whether the user wants to look for a newer version.
+void CheckUpdateReminder();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/Seam.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QQueue>
+#include <QUrl>
+
+#include <functional>
+
+namespace testing {
+
+// A seam that never blocks: it records every outside interaction and answers
+// from scripts the test has queued. Unscripted questions get the first button.
+class ScriptedSeam final : public shell::Seam {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        shell::MsgIcon icon;
+        shell::MsgButtons buttons;
+    };
+
+    ScriptedSeam();
+    ~ScriptedSeam() override;
+
+    shell::MsgAnswer message(QWidget *parent, const QString &text, shell::MsgIcon icon,
+                             shell::MsgButtons buttons) override;
+    QString saveFileName(QWidget *parent, const shell::FileDialogSpec &spec) override;
+    QString openFileName(QWidget *parent, const shell::FileDialogSpec &spec) override;
+    bool printDialog(QWidget *parent, QPrinter &printer, shell::PrintRequest &request) override;
+    void runModal(QDialog *dialog) override;
+    void openUrl(const QUrl &url) override;
+    QDate today() override { return todayDate; }
+    void seedRandom() override { ++seedCount; }
+    float randomUnit() override;
+    QString setting(const QString &section, const QString &key) override;
+    void setSetting(const QString &section, const QString &key, const QString &value) override;
+    void flushSettings() override { ++flushCount; }
+    bool anotherCopyRunning() override { return otherCopyRunning; }
+    void endProgram(int code) override;
+
+    // What happened.
+    QList<Message> messages;
+    QList<QUrl> openedUrls;
+    QList<shell::FileDialogSpec> fileDialogs;
+    QList<shell::PrintRequest> printRequests; // as the dialog was opened
+    QList<QPointer<QDialog>> modalWindows;    // shown modally, still open unless closed
+    int seedCount = 0;
+    int flushCount = 0;
+    int endCount = 0;
+    int endCode = -1;
+
+    // What to answer.
+    QQueue<shell::MsgAnswer> messageAnswers;
+    QQueue<QString> fileAnswers; // empty string = cancel
+    // Print dialog: return false to cancel; may set up the printer (e.g. a PDF file).
+    std::function<bool(QPrinter &, shell::PrintRequest &)> printAnswer;
+    // Called while a modal window is "open"; the window is closed afterwards
+    // unless keepModalOpen is set.
+    std::function<void(QDialog *)> whileModal;
+    bool keepModalOpen = false;
+    // Called when a message box is "shown", before it returns.
+    std::function<void(const Message &)> onMessage;
+    QDate todayDate = QDate(2026, 12, 12);
+    QQueue<float> randomValues; // defaults to 0.5 when empty
+    QMap<QString, QString> settingsStore;
+    bool otherCopyRunning = false;
+
+    QStringList messageTexts() const;
+};
+
+} // namespace testing

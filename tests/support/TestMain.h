@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/Appearance.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Like QTEST_MAIN, with the program's pictures and font mapping registered and
+// the application set up as the real program sets it up.
+#define ORVA_TEST_MAIN(TestObject)                                                                           \
+    int main(int argc, char *argv[]) {                                                                       \
+        QApplication app(argc, argv);                                                                        \
+        QApplication::setQuitOnLastWindowClosed(false);                                                      \
+        appearance::initialise();                                                                            \
+        TestObject tc;                                                                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&tc, argc, argv);                                                                \
+    }
