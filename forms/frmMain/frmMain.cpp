@@ -4,6 +4,7 @@
 #include "engine/BirthData.h"
 #include "engine/Calendar.h"
 #include "engine/SunSign.h"
+#include "files/SavedReport.h"
 #include "forms/common/ImageList.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"

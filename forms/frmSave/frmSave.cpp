@@ -1,6 +1,7 @@
 #include "forms/frmSave/frmSave.h"
 #include "ui_frmSave.h"
 
+#include "files/SavedReport.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "shell/Forms.h"
 #include "shell/Seam.h"
@@ -23,6 +24,6 @@ void frmSave::showModal() {
 
 void frmSave::Form_Load() {}
 
-void frmSave::cmdSave_Click() {}
+void frmSave::cmdSave_Click() { savedreport::SaveCurrentReport(this); }
 
 void frmSave::cmdPrint_Click() {}
