@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start-up benchmark against the toolkit's floor, under Xvfb:
+#   time from process start to the first paint of the entry window, and peak
+#   resident memory, for the real program and for a bare Qt window; then the
+#   proceed action's time to a painted report view.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+RUNS=${RUNS:-30}
+cmake --preset default >/dev/null
+cmake --build --preset default --target bench_bare_window bench_startup bench_proceed >/dev/null
+BARE=$PWD/build/default/bench/bench_bare_window
+APP=$PWD/build/default/bench/bench_startup
+PROCEED=$PWD/build/default/bench/bench_proceed
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private settings folder, runtime folder and X server, so the user's own
+# settings and running copy are never touched.
+mkdir -p "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+
+hyperfine -N --warmup 5 --runs "$RUNS" --export-json "$work/startup.json" \
+    --command-name "bare Qt window" "$BARE" \
+    --command-name "Orva Devore Zudadoror" "$APP" >/dev/null
+
+peak_kib() {
+    local values=()
+    for _ in $(seq 11); do
+        values+=("$(/usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1)")
+    done
+    printf '%s\n' "${values[@]}" | sort -n | sed -n 6p
+}
+bare_kib=$(peak_kib "$BARE")
+app_kib=$(peak_kib "$APP")
+
+python3 - "$work/startup.json" "$bare_kib" "$app_kib" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+bare, app = (r["median"] * 1000 for r in results)
+bare_kib, app_kib = int(sys.argv[2]), int(sys.argv[3])
+print(f"start-up to first paint (median of {len(results[0]['times'])} runs):")
+print(f"  bare Qt window          {bare:7.1f} ms")
+print(f"  Orva Devore Zudadoror   {app:7.1f} ms")
+print(f"  ratio                   {app / bare:7.2f}  (target <= 1.25)")
+print("peak resident memory (median of 11 runs):")
+print(f"  bare Qt window          {bare_kib / 1024:7.1f} MiB")
+print(f"  Orva Devore Zudadoror   {app_kib / 1024:7.1f} MiB")
+print(f"  ratio                   {app_kib / bare_kib:7.2f}  (target <= 1.25)")
+PY
+
+QT_QPA_PLATFORM=offscreen "$PROCEED" 200 2> >(grep -v propagateSizeHints >&2)
