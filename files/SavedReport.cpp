@@ -1,9 +1,130 @@
 #include "files/SavedReport.h"
 
+#include "engine/BirthData.h"
+#include "files/ReportFile.h"
+#include "forms/frmMain/frmMain.h"
+#include "shell/Seam.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+
+#include <cerrno>
+
 namespace savedreport {
 
-void SaveCurrentReport(QWidget *) {}
-void OpenWithDialog(frmMain *) {}
-void OpenPath(frmMain *, const QString &) {}
+namespace {
+
+shell::FileDialogSpec saveDialog() {
+    shell::FileDialogSpec spec;
+    spec.title = QStringLiteral("Orva Free Devore Zudadoror");
+    spec.filter = QStringLiteral("Orva Free Devore Zudadoror | *.flo");
+    spec.defaultSuffix = QStringLiteral("flo");
+    spec.confirmOverwrite = true;
+    return spec;
+}
+
+shell::FileDialogSpec openDialog() {
+    shell::FileDialogSpec spec;
+    spec.title = QStringLiteral("Select the source file");
+    spec.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    spec.defaultSuffix = QStringLiteral("flo");
+    spec.fileMustExist = true;
+    return spec;
+}
+
+void refuse(QWidget *parent, const QString &text) {
+    shell::seam().message(parent, text, shell::MsgIcon::Critical, shell::MsgButtons::Ok);
+}
+
+// The system's reason for the last failed call; Qt itself often says only
+// "Unknown error" for a failed save.
+QString systemReason() {
+    const int code = errno;
+    return code != 0 ? qt_error_string(code) : QStringLiteral("The file could not be written.");
+}
+
+// Empty on success, else why the file could not be written. The bytes go to
+// a temporary file that replaces the old one only when complete, so a failed
+// save never leaves a damaged or emptied report behind.
+QString writeReport(const QString &path, const QByteArray &bytes) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        return QStringLiteral("There is a folder of that name.");
+    if (!target.dir().exists())
+        return QStringLiteral("The folder does not exist.");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("The file is read-only.");
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return systemReason();
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = systemReason();
+        file.cancelWriting();
+        return reason;
+    }
+    errno = 0;
+    if (!file.commit())
+        return systemReason();
+    return {};
+}
+
+void selectEntry(frmMain *entry, const QString &listName, const QString &value) {
+    auto *list = entry->findChild<QComboBox *>(listName);
+    if (!list)
+        return;
+    const int index = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+} // namespace
+
+void SaveCurrentReport(QWidget *parent) {
+    const QString path = shell::seam().saveFileName(parent, saveDialog());
+    if (path.isEmpty())
+        return;
+
+    const engine::BirthData &birth = engine::CurrentBirthData();
+    const QByteArray bytes = reportfile::encodeLines({birth.PersonName, QString::number(birth.BirthDay),
+                                                      birth.BirthMonth, QString::number(birth.BirthYear)});
+    const QString failure = writeReport(path, bytes);
+    if (!failure.isEmpty())
+        refuse(parent, QStringLiteral("The report could not be saved.\n") + failure);
+}
+
+void OpenWithDialog(frmMain *entry) {
+    const QString path = shell::seam().openFileName(entry, openDialog());
+    if (path.isEmpty())
+        return;
+    OpenPath(entry, path);
+}
+
+void OpenPath(frmMain *entry, const QString &path) {
+    if (!entry)
+        return;
+    if (!path.endsWith(QStringLiteral("flo"), Qt::CaseSensitive)) {
+        refuse(entry, QStringLiteral("Please Check The File."));
+        return;
+    }
+
+    // Lines the file does not have, or that cannot be read, count as empty.
+    QStringList lines = reportfile::readFile(path);
+    while (lines.size() < reportfile::kLineCount)
+        lines.append(QString());
+
+    // Found by object name: the entry window's generated layout belongs to its own source.
+    if (auto *name = entry->findChild<QLineEdit *>(QStringLiteral("txtName")))
+        name->setText(lines.at(0));
+    selectEntry(entry, QStringLiteral("cboDate"), lines.at(1));
+    selectEntry(entry, QStringLiteral("cboMonth"), lines.at(2));
+    selectEntry(entry, QStringLiteral("cboYear"), lines.at(3));
+    entry->cmdProceed_Click();
+}
 
 } // namespace savedreport
