@@ -43,6 +43,10 @@ test)
     build default
     build asan
     ctest --preset asan
+    # A minute of fuzzing the report-file reader; a crash stops the run.
+    build fuzz
+    mkdir -p build/fuzz/corpus
+    ./build/fuzz/fuzz_reportfile -max_total_time=60 -print_final_stats=1 build/fuzz/corpus tests/fuzz/corpus
     ctest --preset default
     ;;
 *)
