@@ -1,3 +1,5 @@
+#include "files/SavedReport.h"
+#include "forms/frmMain/frmMain.h"
 #include "shell/Appearance.h"
 #include "shell/Forms.h"
 #include "shell/QtSeam.h"
@@ -18,6 +20,13 @@ int main(int argc, char *argv[]) {
     shell::setSeam(&seam);
 
     StartUp();
+    // A file manager starts the program with the double-clicked report as the
+    // only argument: open it as the Open command would after its dialog.
+    const QStringList arguments = QApplication::arguments();
+    if (!seam.endRequested() && arguments.size() == 2) {
+        if (frmMain *entry = forms::loaded<frmMain>())
+            savedreport::OpenPath(entry, arguments.at(1));
+    }
     const int code = seam.endRequested() ? seam.exitCode() : QApplication::exec();
 
     for (QWidget *window : forms::loadedWindows())
