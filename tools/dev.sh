@@ -11,7 +11,7 @@ PACKAGES=(
     xvfb xauth xdotool x11-utils imagemagick poppler-utils xdg-utils
     dbus dbus-x11 at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
-    desktop-file-utils appstream hyperfine
+    desktop-file-utils appstream shared-mime-info dpkg-dev hyperfine
 )
 
 install_packages() {
