@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root (nothing on the
+# machine is touched), checks what a user would get, and starts the unpacked
+# program on its own X server: bare, with a report file as a file manager
+# passes it, and a second time while it runs.
+#   check_package.sh BUILD_DIR APP_ID EXECUTABLE VERSION WINDOW_TITLE
+set -euo pipefail
+build_dir=$1 app_id=$2 exe=$3 version=$4 title=$5
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/orva-package.XXXXXX")
+xvfb="" program="" second=""
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+cleanup() {
+    stop "$second"
+    stop "$program"
+    stop "$xvfb"
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "== package"
+if ! cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log"
+    fail "cpack could not build the package"
+fi
+debs=("$scratch"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+deb=${debs[0]}
+dpkg-deb --info "$deb"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = "$exe" ] || fail "package name is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)'"
+depends=$(field Depends)
+# The Qt libraries come from dpkg-shlibdeps, the font by hand.
+for dep in libqt6widgets6 libqt6printsupport6 fonts-dejavu-core; do
+    grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+echo "== unpacked tree"
+root=$scratch/root
+dpkg -x "$deb" "$root"
+(cd "$root" && find . -type f | sort)
+share=$root/usr/share
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+[ -x "$root/usr/bin/$exe" ] || fail "no usr/bin/$exe"
+[ -f "$desktop" ] || fail "no launcher $desktop"
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+[ -f "$share/mime/packages/$app_id.xml" ] || fail "no MIME package $app_id.xml"
+
+# Every name that ties the pieces together must agree with the others.
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Exec)" = "$exe %f" ] || fail "Exec is '$(key Exec)'"
+[ "$(key Icon)" = "$app_id" ] || fail "Icon is '$(key Icon)'"
+grep -qF "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app_id.desktop"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$app_id.xml")
+[ "$(key MimeType)" = "$mime_type;" ] || fail "launcher MimeType '$(key MimeType)' is not '$mime_type;'"
+grep -qF "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "metainfo does not provide $mime_type"
+
+hicolor=$share/icons/hicolor
+[ -f "$hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable application icon"
+mime_icon=${mime_type/\//-}
+[ -f "$hicolor/scalable/mimetypes/$mime_icon.svg" ] || fail "no scalable document icon"
+for size in 32 48 64 128 256; do
+    for icon in "apps/$app_id" "mimetypes/$mime_icon"; do
+        png=$hicolor/${size}x$size/$icon.png
+        [ -f "$png" ] || fail "no $png"
+        [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "$png is not ${size}x$size"
+    done
+done
+
+echo "== validators on the unpacked tree"
+desktop-file-validate "$desktop"
+appstreamcli validate-tree --no-net "$root"
+
+echo "== MIME database from the unpacked tree"
+update-mime-database "$share/mime"
+globs=$share/mime/globs2
+cat "$globs"
+grep -qxF "50:$mime_type:*.flo:cs" "$globs" || fail "*.flo is not a case-sensitive glob of $mime_type"
+grep -qxF "$mime_type:$mime_icon" "$share/mime/icons" || fail "$mime_type has no icon $mime_icon"
+
+echo "== start the unpacked program"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+display=:$(head -n1 "$scratch/display")
+
+home=$scratch/home
+mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+# Its own HOME, settings, caches and runtime folder (where the running-copy
+# lock lives), so neither the machine nor another test run is disturbed.
+run() {
+    exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+        HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+        XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_DIRS="$share:/usr/share" \
+        DISPLAY="$display" QT_QPA_PLATFORM=xcb "$root/usr/bin/$exe" "$@"
+}
+x() { DISPLAY=$display "$@"; }
+windows() { x xdotool search "$@" --name "^$title\$" 2>/dev/null | wc -l; }
+show_state() {
+    cat "$scratch/program.log" "$scratch/second.log" 2>/dev/null || true
+    x xwininfo -root -tree || true
+}
+
+echo "-- no argument: the entry window"
+run >"$scratch/program.log" 2>&1 &
+program=$!
+if ! window=$(x timeout 30 xdotool search --sync --onlyvisible --name "^$title\$"); then
+    show_state
+    fail "no visible window '$title' within 30 s"
+fi
+kill -0 "$program" 2>/dev/null || fail "the program ended on its own"
+echo "entry window: $window"
+stop "$program"
+program=""
+
+echo "-- a report file as the only argument: the report replaces the entry window"
+# "ROSE", 1, March, 1990, each byte raised by 85, lines ended by CR LF.
+printf '\xa7\xa4\xa8\x9a\r\n\x86\r\n\xa2\xb6\xc7\xb8\xbd\r\n\x86\x8e\x8e\x85\r\n' >"$scratch/rose.flo"
+run "$scratch/rose.flo" >"$scratch/program.log" 2>&1 &
+program=$!
+# Two windows carry the caption: the frame, shown, and the entry window, hidden.
+for _ in $(seq 300); do
+    [ "$(windows)" -eq 2 ] && [ "$(windows --onlyvisible)" -eq 1 ] && break
+    sleep 0.1
+done
+if [ "$(windows)" -ne 2 ] || [ "$(windows --onlyvisible)" -ne 1 ]; then
+    show_state
+    fail "the report did not replace the entry window within 30 s"
+fi
+kill -0 "$program" 2>/dev/null || fail "the program ended on its own"
+
+echo "-- a second copy with an argument: refused, and the first copy is left alone"
+run "$scratch/rose.flo" >"$scratch/second.log" 2>&1 &
+second=$!
+if ! box=$(x timeout 30 xdotool search --sync --onlyvisible --name '^Orva Devore Zudadoror$'); then
+    show_state
+    fail "the second copy showed no message"
+fi
+x xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$second" 2>/dev/null && fail "the second copy did not end after its message"
+status=0
+wait "$second" || status=$?
+second=""
+[ "$status" -eq 0 ] || fail "the second copy ended with status $status"
+[ "$(windows)" -eq 2 ] && [ "$(windows --onlyvisible)" -eq 1 ] || fail "the first copy's windows changed"
+kill -0 "$program" 2>/dev/null || fail "the first copy ended"
+echo "PASS"
