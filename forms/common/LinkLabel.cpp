@@ -1,10 +1,51 @@
 #include "forms/common/LinkLabel.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+CaptionLabel::CaptionLabel(QWidget *parent)
+    : QLabel(parent) {}
+
+QString CaptionLabel::shownText(const QString &caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            // Skip the marker; a doubled one leaves the second as a literal "&".
+            if (++i == caption.size())
+                break;
+        }
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+void CaptionLabel::setCaption(const QString &caption) {
+    m_caption = caption;
+    setText(shownText(caption));
+    fitToText();
+}
+
+void CaptionLabel::setAutoSize(bool on) {
+    m_autoSize = on;
+    fitToText();
+}
+
+void CaptionLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    // Style sheets hand the label its font only when it is polished.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToText();
+}
+
+void CaptionLabel::fitToText() {
+    if (m_autoSize && !wordWrap())
+        resize(sizeHint());
+}
+
 LinkLabel::LinkLabel(QWidget *parent)
-    : QLabel(parent) {
+    : CaptionLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
