@@ -80,8 +80,12 @@ def main(executable):
         late = session.start()
         wait_for(session, [alone, late], [ENTRY, REFUSED], "a second copy beside one that has run for a day")
         dismiss_refusal(session, late)
+        # A refused copy must not take the running one's claim away with it.
+        again = session.start()
+        wait_for(session, [alone, again], [ENTRY, REFUSED], "yet another copy after a refused one ended")
+        dismiss_refusal(session, again)
         check(alone.alive() and seen(session, alone) == ENTRY, "the long-running copy must keep its window")
-        log("a long-running copy keeps its place")
+        log("a long-running copy keeps its place, also after refused copies ended")
 
 
 if __name__ == "__main__":
