@@ -7,11 +7,15 @@
 namespace exitflow {
 
 void RaiseExitWindow() {
+    // While the program ends, every unloading window would ask for it again.
     if (program::isEnding())
         return;
     frmNagScreen2 *window = forms::load<frmNagScreen2>();
-    if (!window->isVisible())
-        window->show();
+    if (window->isVisible())
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void HideExitWindow() {
