@@ -11,27 +11,28 @@ namespace forms {
 
 namespace detail {
 void track(QWidget *window);
-template <class W> QPointer<W> &slot() {
-    static QPointer<W> instance;
+// Held as QObject so that a window half-way through its destructor reads as
+// not loaded (qobject_cast fails) instead of being cast to what it no longer is.
+template <class W> QPointer<QObject> &slot() {
+    static QPointer<QObject> instance;
     return instance;
 }
 } // namespace detail
 
 // The loaded window of type W, or nullptr.
 template <class W> W *loaded() {
-    return detail::slot<W>().data();
+    return qobject_cast<W *>(detail::slot<W>().data());
 }
 
 // The window of type W, created and loaded first if it does not exist.
 template <class W> W *load() {
-    QPointer<W> &instance = detail::slot<W>();
-    if (!instance) {
-        W *window = new W();
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        instance = window;
-        detail::track(window);
-    }
-    return instance.data();
+    if (W *existing = loaded<W>())
+        return existing;
+    W *window = new W();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    detail::slot<W>() = window;
+    detail::track(window);
+    return window;
 }
 
 // Closes (unloads) the window if it is loaded.
