@@ -41,19 +41,23 @@ QString checkFilled(const TellAFriendFields &fields) {
 }
 
 QByteArray requestAddress(const TellAFriendFields &fields) {
-    // The folder address is a value like the others; encoded, its "/" and ":"
-    // reach the script as they are meant.
-    const QString folder = web::programFolder();
-    const std::pair<const char *, const QString *> pairs[] = {
-        {"taf1=", &fields.SenderName},  {"&taf2=", &fields.SenderEmail}, {"&taf3=", &fields.Message},
-        {"&taf4=", &fields.FriendName}, {"&taf5=", &fields.FriendEmail}, {"&taf6=", &folder}};
+    // Typed texts are query values and are encoded; the program's own folder
+    // address is a constant made only of characters a query may hold, so it
+    // goes in as it stands.
+    const std::pair<const char *, const QString *> typed[] = {{"taf1=", &fields.SenderName},
+                                                              {"&taf2=", &fields.SenderEmail},
+                                                              {"&taf3=", &fields.Message},
+                                                              {"&taf4=", &fields.FriendName},
+                                                              {"&taf5=", &fields.FriendEmail}};
 
     QByteArray address = web::tellAFriendScript().toUtf8();
     address += '?';
-    for (const auto &[key, value] : pairs) {
+    for (const auto &[key, value] : typed) {
         address += key;
         address += QUrl::toPercentEncoding(*value);
     }
+    address += "&taf6=";
+    address += web::programFolder().toUtf8();
     return address;
 }
 

@@ -334,8 +334,8 @@ void TestTellAFriend::requestAddress() {
     QCOMPARE(seam->openedUrls.size(), 1);
     const QUrl url = seam->openedUrls.first();
     QVERIFY(url.isValid());
-    const QByteArray expected = web::tellAFriendScript().toUtf8() + '?' + query +
-                                "&taf6=" + QUrl::toPercentEncoding(web::programFolder());
+    const QByteArray expected =
+        web::tellAFriendScript().toUtf8() + '?' + query + "&taf6=" + web::programFolder().toUtf8();
     QCOMPARE(url.toEncoded(), expected);
 
     // Whatever was typed, the script sees exactly six values and its own folder last.
