@@ -7,6 +7,11 @@
 CaptionLabel::CaptionLabel(QWidget *parent)
     : QLabel(parent) {}
 
+QString CaptionLabel::caption() const {
+    // setText() bypasses the stored caption; then the text is the caption.
+    return shownText(m_caption) == text() ? m_caption : text();
+}
+
 QString CaptionLabel::shownText(const QString &caption) {
     QString shown;
     shown.reserve(caption.size());
@@ -32,15 +37,19 @@ void CaptionLabel::setAutoSize(bool on) {
     fitToText();
 }
 
-void CaptionLabel::changeEvent(QEvent *event) {
-    QLabel::changeEvent(event);
-    // Style sheets hand the label its font only when it is polished.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+bool CaptionLabel::event(QEvent *event) {
+    const bool handled = QLabel::event(event);
+    // A layout's text is set before the label is polished, and style sheets
+    // may hand it its font on creation or on polish.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
         fitToText();
+    return handled;
 }
 
 void CaptionLabel::fitToText() {
-    if (m_autoSize && !wordWrap())
+    // sizeHint() would polish the label early, before its layout has set the
+    // text and the style sheet its font; polishing fits it anyway.
+    if (m_autoSize && !wordWrap() && testAttribute(Qt::WA_WState_Polished))
         resize(sizeHint());
 }
 

@@ -13,7 +13,7 @@ public:
     explicit CaptionLabel(QWidget *parent = nullptr);
 
     // The caption as stored; text() is what is shown.
-    QString caption() const { return m_caption; }
+    QString caption() const;
     void setCaption(const QString &caption);
 
     bool autoSize() const { return m_autoSize; }
@@ -23,7 +23,7 @@ public:
     static QString shownText(const QString &caption);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void fitToText();
