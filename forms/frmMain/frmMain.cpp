@@ -9,6 +9,7 @@
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmNagScreen2/frmNagScreen2.h"
+#include "shell/Appearance.h"
 #include "shell/ExitFlow.h"
 #include "shell/Forms.h"
 #include "shell/Seam.h"
@@ -33,6 +34,9 @@ frmMain::frmMain(QWidget *parent)
     , ui(std::make_unique<Ui::frmMain>()) {
     setObjectName(QStringLiteral("frmMain"));
     ui->setupUi(this);
+    appearance::setFixedBorder(this, appearance::Border::FixedSingle);
+    appearance::wrapCaption(ui->cmdOpen);
+    appearance::centreOnScreen(this);
     ui->txtName->installEventFilter(this);
 
     connect(ui->cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
