@@ -20,6 +20,9 @@ public:
     // Creates the box, shows it modally and returns when it is closed.
     static void showModal();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     std::unique_ptr<Ui::frmAbout> ui;
 };
