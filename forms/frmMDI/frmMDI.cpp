@@ -27,7 +27,14 @@ frmMDI::frmMDI(QWidget *parent)
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
-    resize(kRestoredClientSize.width(), kRestoredClientSize.height() + menuBar()->sizeHint().height());
+    placeRestored();
+}
+
+void frmMDI::placeRestored() {
+    // The client area is measured below the menu bar, which only fills once
+    // the report view's menus arrive.
+    const int menuHeight = menuBar()->actions().isEmpty() ? 0 : menuBar()->sizeHint().height();
+    resize(kRestoredClientSize.width(), kRestoredClientSize.height() + menuHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -49,6 +56,7 @@ void frmMDI::MDIForm_Load(frmDisplay *view) {
     view->menuBar()->hide();
     for (QAction *menu : view->menuBar()->actions())
         menuBar()->addAction(menu);
+    placeRestored();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const float screenTwips = screen ? static_cast<float>(screen->geometry().width()) * kTwipsPerPixel : 0.0f;

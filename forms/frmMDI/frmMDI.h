@@ -31,6 +31,7 @@ protected:
 
 private:
     void MDIForm_Load(frmDisplay *view);
+    void placeRestored();
     void MDIForm_Unload();
 
     QMdiArea *m_area = nullptr;
