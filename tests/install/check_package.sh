@@ -8,7 +8,7 @@ set -euo pipefail
 build_dir=$1 app_id=$2 exe=$3 version=$4 title=$5
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orva-package.XXXXXX")
-xvfb="" program="" second=""
+xvfb="" bus="" program="" second=""
 stop() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
@@ -17,6 +17,7 @@ stop() {
 cleanup() {
     stop "$second"
     stop "$program"
+    stop "$bus"
     stop "$xvfb"
     rm -rf "$scratch"
 }
@@ -32,7 +33,9 @@ if ! cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" >"$scratch/
     fail "cpack could not build the package"
 fi
 debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, got: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one .deb, got: ${debs[*]}"
+fi
 deb=${debs[0]}
 dpkg-deb --info "$deb"
 
@@ -93,7 +96,8 @@ grep -qxF "50:$mime_type:*.flo:cs" "$globs" || fail "*.flo is not a case-sensiti
 grep -qxF "$mime_type:$mime_icon" "$share/mime/icons" || fail "$mime_type has no icon $mime_icon"
 
 echo "== start the unpacked program"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# No reset when the last client leaves: a reset refuses connections for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
@@ -101,20 +105,37 @@ for _ in $(seq 100); do
 done
 [ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 display=:$(head -n1 "$scratch/display")
+# A session bus of its own, as on a desktop.
+dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
+bus=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/bus" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/bus" ] || fail "the session bus did not start"
+bus_address=$(head -n1 "$scratch/bus")
 
 home=$scratch/home
 mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
-# Its own HOME, settings, caches and runtime folder (where the running-copy
-# lock lives), so neither the machine nor another test run is disturbed.
+# Its own HOME, settings, caches, runtime folder (where the running-copy lock
+# lives) and bus, so neither the machine nor another test run is disturbed.
 run() {
-    exec env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME \
+    exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME DBUS_SESSION_BUS_ADDRESS="$bus_address" \
         HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
         XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_DIRS="$share:/usr/share" \
         DISPLAY="$display" QT_QPA_PLATFORM=xcb "$root/usr/bin/$exe" "$@"
 }
 x() { DISPLAY=$display "$@"; }
-windows() { x xdotool search "$@" --name "^$title\$" 2>/dev/null | wc -l; }
+titled() { x xdotool search "$@" --name "^$title\$" 2>/dev/null || true; }
+# The report is up when, of the two windows with the caption, only the frame
+# (created after the entry window, so with the higher id) is visible.
+report_shown() {
+    local all visible
+    all=$(titled | sort -n)
+    visible=$(titled --onlyvisible)
+    [ "$(wc -l <<<"$all")" -eq 2 ] && [ -n "$visible" ] && [ "$visible" = "$(tail -n1 <<<"$all")" ]
+}
 show_state() {
     cat "$scratch/program.log" "$scratch/second.log" 2>/dev/null || true
     x xwininfo -root -tree || true
@@ -137,12 +158,11 @@ echo "-- a report file as the only argument: the report replaces the entry windo
 printf '\xa7\xa4\xa8\x9a\r\n\x86\r\n\xa2\xb6\xc7\xb8\xbd\r\n\x86\x8e\x8e\x85\r\n' >"$scratch/rose.flo"
 run "$scratch/rose.flo" >"$scratch/program.log" 2>&1 &
 program=$!
-# Two windows carry the caption: the frame, shown, and the entry window, hidden.
 for _ in $(seq 300); do
-    [ "$(windows)" -eq 2 ] && [ "$(windows --onlyvisible)" -eq 1 ] && break
+    report_shown && break
     sleep 0.1
 done
-if [ "$(windows)" -ne 2 ] || [ "$(windows --onlyvisible)" -ne 1 ]; then
+if ! report_shown; then
     show_state
     fail "the report did not replace the entry window within 30 s"
 fi
@@ -155,16 +175,20 @@ if ! box=$(x timeout 30 xdotool search --sync --onlyvisible --name '^Orva Devore
     show_state
     fail "the second copy showed no message"
 fi
-x xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do
+# A key can arrive before the box takes it; press again until the copy ends.
+for _ in $(seq 30); do
     kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
+    x timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+    sleep 1
 done
 kill -0 "$second" 2>/dev/null && fail "the second copy did not end after its message"
 status=0
 wait "$second" || status=$?
 second=""
-[ "$status" -eq 0 ] || fail "the second copy ended with status $status"
-[ "$(windows)" -eq 2 ] && [ "$(windows --onlyvisible)" -eq 1 ] || fail "the first copy's windows changed"
+if [ "$status" -ne 0 ]; then
+    cat "$scratch/second.log"
+    fail "the second copy ended with status $status"
+fi
+report_shown || fail "the first copy's windows changed"
 kill -0 "$program" 2>/dev/null || fail "the first copy ended"
 echo "PASS"
