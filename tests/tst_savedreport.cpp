@@ -71,6 +71,8 @@ private Q_SLOTS:
     void cancelledDialogsDoNothing();
     void failedSaveKeepsEarlierFile_data();
     void failedSaveKeepsEarlierFile();
+    void openButtonAndMenuRunTheReader_data();
+    void openButtonAndMenuRunTheReader();
 
 private:
     frmMain *entry();
@@ -433,6 +435,26 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
     if (QFileInfo(file).isFile())
         QCOMPARE(readFile(file), earlier);
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestSavedReport::openButtonAndMenuRunTheReader_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("menu entry") << true;
+}
+
+void TestSavedReport::openButtonAndMenuRunTheReader() {
+    QFETCH(bool, fromMenu);
+    writeFile(path(QStringLiteral("ann.flo")), annFile());
+    seam->fileAnswers.enqueue(path(QStringLiteral("ann.flo")));
+    Ui::frmMain *ui = entry()->controls();
+    if (fromMenu)
+        ui->mnuOpen->trigger();
+    else
+        ui->cmdOpen->click();
+    QCOMPARE(seam->fileDialogs.size(), 1);
+    QCOMPARE(seam->fileDialogs.first().title, QStringLiteral("Select the source file"));
+    expectReportShown(QStringLiteral("Capricorn"));
 }
 
 ORVA_TEST_MAIN(TestSavedReport)

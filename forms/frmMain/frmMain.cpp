@@ -162,7 +162,7 @@ void frmMain::GenerateReport() {
 }
 
 void frmMain::cmdOpen_Click() {
-    // Filled in with the saved-report reader.
+    savedreport::OpenWithDialog(this);
 }
 
 void frmMain::Form_Unload() {
