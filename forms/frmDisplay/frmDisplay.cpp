@@ -1,7 +1,9 @@
 #include "forms/frmDisplay/frmDisplay.h"
 #include "ui_frmDisplay.h"
 
+#include "forms/common/LinkLabel.h"
 #include "forms/frmAbout/frmAbout.h"
+#include "forms/frmDisplay/TextFit.h"
 #include "forms/frmMDI/frmMDI.h"
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmSave/frmSave.h"
@@ -10,6 +12,13 @@
 #include "shell/WebLinks.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+// The strips' headings and values stand centred on one line.
+constexpr int kStripCentreTwips = 5632;
+constexpr int kLuckyPlantsHeadingCentreTwips = 5655;
+} // namespace
 
 frmDisplay::frmDisplay(QWidget *parent)
     : QMainWindow(parent)
@@ -26,6 +35,19 @@ frmDisplay::frmDisplay(QWidget *parent)
     connect(ui->mnuUpdate, &QAction::triggered, this, [] { modHelp::OpenDownloadPage(); });
     connect(ui->mnuDonate, &QAction::triggered, this, [] { modHelp::OpenDonatePage(); });
     connect(ui->mnuAbout, &QAction::triggered, this, [] { frmAbout::showModal(); });
+    connect(ui->Label61, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    connect(ui->Picture4, &ClickFrame::clicked, this, [] { modHelp::OpenHomePage(); });
+    connect(ui->Label7, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    connect(ui->lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+    connect(ui->lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
+
+    textfit::fitToText(ui->Label4);
+    textfit::fitToText(ui->Label5);
+    textfit::fitToTextCentred(ui->Label1, kStripCentreTwips);
+    textfit::fitToTextCentred(ui->Label2, kStripCentreTwips);
+    textfit::fitToTextCentred(ui->Label3, kLuckyPlantsHeadingCentreTwips);
+    fitValueLabels();
+    ui->Picture1->setFocus();
 
     // The report view lives in the main frame; creating it creates the frame.
     frmMDI::adopt(this);
@@ -40,7 +62,19 @@ void frmDisplay::writeReading(const engine::SignReading &reading, const QPixmap 
     ui->lblFlowerPlantDesc->setText(reading.FlowerPlantDesc);
     ui->lblPositiveTraits->setText(reading.PositiveTraits);
     ui->lblNegativeTraits->setText(reading.NegativeTraits);
+    fitValueLabels();
     ui->picFlower->setPixmap(picture);
+    // The picture box takes the picture's size plus its edge on each side.
+    if (!picture.isNull()) {
+        const int edge = ui->picFlower->frameWidth();
+        ui->picFlower->resize(picture.deviceIndependentSize().toSize() + QSize(2 * edge, 2 * edge));
+    }
+}
+
+void frmDisplay::fitValueLabels() {
+    textfit::fitToTextCentred(ui->lblSunSignYourSunSign, kStripCentreTwips);
+    textfit::fitToTextCentred(ui->lblLuckyFlower, kStripCentreTwips);
+    textfit::fitToTextCentred(ui->lblLuckyPlants, kStripCentreTwips);
 }
 
 void frmDisplay::showInFrame() {
@@ -66,6 +100,18 @@ void frmDisplay::cmdExit_Click() {
 
 void frmDisplay::Form_Unload() {
     exitflow::RaiseExitWindow();
+}
+
+void frmDisplay::keyPressEvent(QKeyEvent *event) {
+    // Exit is the window's cancel button and its default button: Esc always
+    // presses it, Enter does when no other button has taken the key (a
+    // focused button presses itself).
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ui->cmdExit->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void frmDisplay::closeEvent(QCloseEvent *event) {

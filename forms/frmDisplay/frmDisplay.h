@@ -33,9 +33,11 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Form_Unload();
+    void fitValueLabels();
 
     std::unique_ptr<Ui::frmDisplay> ui;
 };
