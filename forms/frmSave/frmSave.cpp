@@ -1,29 +1,128 @@
 #include "forms/frmSave/frmSave.h"
 #include "ui_frmSave.h"
 
+#include "engine/BirthData.h"
 #include "files/SavedReport.h"
+#include "forms/common/LinkLabel.h"
+#include "forms/frmDisplay/TextFit.h"
 #include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmMain/frmMain.h"
+#include "forms/frmSave/modRTB.h"
+#include "shell/Appearance.h"
 #include "shell/Forms.h"
 #include "shell/Seam.h"
+#include "shell/WebLinks.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace {
+// The two banners at the top stand centred on one line.
+constexpr int kBannerCentreTwips = 3855;
+
+// Other windows' controls are reached by their names, as the layouts give them.
+QString listText(const QWidget *window, const char *name) {
+    const auto *list = window->findChild<const QComboBox *>(QLatin1String(name));
+    return list ? list->currentText() : QString();
+}
+QString caption(const QWidget *window, const char *name) {
+    const auto *label = window->findChild<const QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+} // namespace
 
 frmSave::frmSave(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmSave>()) {
     ui->setupUi(this);
+    appearance::setFixedBorder(this, appearance::Border::FixedSingle);
     connect(ui->cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
     connect(ui->cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
+    connect(ui->lblCobrand, &LinkLabel::clicked, this, [] { modHelp::OpenCoBrandPage(); });
+    connect(ui->lblFullBrand, &LinkLabel::clicked, this, [] { modHelp::OpenFullBrandPage(); });
+    connect(ui->Label1, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    connect(ui->Label14, &LinkLabel::clicked, this, [] { modHelp::OpenHomePage(); });
+    textfit::fitToTextCentred(ui->Label1, kBannerCentreTwips);
+    textfit::fitToTextCentred(ui->Label14, kBannerCentreTwips);
+    appearance::centreOnScreen(this);
     Form_Load();
 }
 
-frmSave::~frmSave() = default;
+frmSave::~frmSave() {
+    // A window destroyed without being closed still takes its hook with it.
+    Form_Unload();
+}
 
 void frmSave::showModal() {
     frmSave *window = forms::load<frmSave>();
     shell::seam().runModal(window);
 }
 
-void frmSave::Form_Load() {}
+report::Inputs frmSave::currentInputs() {
+    report::Inputs in;
+    in.personName = engine::CurrentBirthData().PersonName;
+    if (const frmMain *entry = forms::loaded<frmMain>())
+        in.dateText = report::dateText(listText(entry, "cboMonth"), listText(entry, "cboDate"),
+                                       listText(entry, "cboYear"));
+    if (const frmDisplay *view = forms::loaded<frmDisplay>()) {
+        in.sunSign = caption(view, "lblSunSignYourSunSign");
+        in.positiveTraits = caption(view, "lblPositiveTraits");
+        in.negativeTraits = caption(view, "lblNegativeTraits");
+        in.luckyFlower = caption(view, "lblLuckyFlower");
+        in.luckyPlants = caption(view, "lblLuckyPlants");
+        in.flowerPlantDesc = caption(view, "lblFlowerPlantDesc");
+    }
+    in.vendorAddress = web::homePage();
+    return in;
+}
 
-void frmSave::cmdSave_Click() { savedreport::SaveCurrentReport(this); }
+void frmSave::Form_Load() {
+    modRTB::EnableUrlDetect(ui->RTB, this);
+    QTextCursor caret(ui->RTB->document());
+    report::insertRuns(caret, report::runs(currentInputs()));
+    // The document opens at its first line, with nothing selected.
+    ui->RTB->moveCursor(QTextCursor::Start);
+}
 
-void frmSave::cmdPrint_Click() {}
+void frmSave::Form_Unload() {
+    if (modRTB::hookedControl() == ui->RTB)
+        modRTB::DisableUrlDetect();
+}
+
+void frmSave::closeEvent(QCloseEvent *event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmSave::keyPressEvent(QKeyEvent *event) {
+    // The window has no cancel button: Esc does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmSave::cmdSave_Click() {
+    savedreport::SaveCurrentReport(this);
+}
+
+void frmSave::cmdPrint_Click() {
+    const QTextCursor selection = ui->RTB->textCursor();
+    QPrinter printer(QPrinter::HighResolution);
+    shell::PrintRequest request;
+    request.selectionPreset = selection.hasSelection();
+    if (!shell::seam().printDialog(this, printer, request))
+        return;
+    if (request.printSelectionOnly && selection.hasSelection()) {
+        const QTextDocumentFragment fragment = selection.selection();
+        report::print(*ui->RTB->document(), &fragment, printer);
+    } else {
+        report::print(*ui->RTB->document(), nullptr, printer);
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/frmSave/ReportDocument.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -20,12 +22,21 @@ public:
     // Creates the window, shows it modally and returns when it is closed.
     static void showModal();
 
+    // What the document is built from: the current birth data, the entry
+    // window's date lists and the report view's captions as they stand.
+    static report::Inputs currentInputs();
+
 public Q_SLOTS:
     void cmdSave_Click();
     void cmdPrint_Click();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Load();
+    void Form_Unload();
 
     std::unique_ptr<Ui::frmSave> ui;
 };
