@@ -24,9 +24,11 @@ MESSAGE_TITLE = "Orva Devore Zudadoror"
 TOOL_PACKAGES = {
     "Xvfb": "xvfb",
     "xdotool": "xdotool",
+    "xprop": "x11-utils",
+    "xwininfo": "x11-utils",
     "dbus-run-session": "dbus",
 }
-SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool dbus at-spi2-core python3-pyatspi)"
+SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi)"
 
 
 class Failure(Exception):
@@ -65,6 +67,8 @@ def require_tools(tools, atspi=False):
 
 def run_on_private_bus():
     """Re-runs this script under its own session bus; the accessibility bus starts on demand inside it."""
+    if os.environ.get("ORVA_E2E_PRIVATE_BUS") == "1":
+        return
     os.environ["ORVA_E2E_PRIVATE_BUS"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
@@ -76,8 +80,8 @@ def run_test(test, needs_accessibility, deadline):
         sys.exit(2)
     if needs_accessibility:
         if os.environ.get("ORVA_E2E_PRIVATE_BUS") != "1":
-            require_tools(["Xvfb", "xdotool", "dbus-run-session"], atspi=True)
-            run_on_private_bus()
+            require_tools(["Xvfb", "xdotool", "xprop", "xwininfo", "dbus-run-session"], atspi=True)
+        run_on_private_bus()
         _atspi().setTimeout(3000, 10000)
     else:
         require_tools(["Xvfb", "xdotool"])
@@ -99,14 +103,21 @@ def run_test(test, needs_accessibility, deadline):
 
 def wait_until(predicate, timeout, what, interval=0.05):
     """Polls predicate until it returns something truthy; fails with `what` (text, or a function
-    giving it at that moment) after `timeout` seconds."""
+    giving it at that moment) after `timeout` seconds. An accessibility object that vanishes
+    under the predicate (a window closing) counts as not there yet."""
     deadline = time.monotonic() + timeout
+    trouble = ""
     while True:
-        value = predicate()
+        try:
+            value = predicate()
+        except Failure:
+            raise
+        except Exception as error:
+            value, trouble = None, f" (last error: {error!r})"
         if value:
             return value
         if time.monotonic() >= deadline:
-            fail(f"timed out after {timeout:.1f}s waiting for {what() if callable(what) else what}")
+            fail(f"timed out after {timeout:.1f}s waiting for {what() if callable(what) else what}{trouble}")
         time.sleep(interval)
 
 
@@ -314,6 +325,25 @@ class Session:
               f"xdotool {' '.join(args)} failed ({result.returncode}): {result.stderr.strip()}")
         return result.stdout.split()
 
+    def stacking_order(self):
+        """Ids of the screen's top-level windows, topmost first."""
+        result = subprocess.run(["xwininfo", "-root", "-children"], env=self.env, capture_output=True, text=True,
+                                timeout=10)
+        check(result.returncode == 0, f"xwininfo failed: {result.stderr.strip()}")
+        return [int(line.split()[0], 16) for line in result.stdout.splitlines()
+                if line.strip().startswith("0x")]
+
+    def topmost_visible(self):
+        visible = {int(i) for i in self.xdotool("search", "--onlyvisible", "--name", "", must_succeed=False)}
+        return next((wid for wid in self.stacking_order() if wid in visible), None)
+
+    def wm_state(self, wid):
+        """The window's _NET_WM_STATE atoms: what it asks of a window manager."""
+        result = subprocess.run(["xprop", "-id", str(wid), "_NET_WM_STATE"], env=self.env, capture_output=True,
+                                text=True, timeout=10)
+        _, _, atoms = result.stdout.partition("=")
+        return {atom.strip() for atom in atoms.split(",") if atom.strip()}
+
     def windows(self, pid, title):
         """Ids of the mapped X windows of process `pid` titled exactly `title`."""
         pattern = "^" + "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in title) + "$"
@@ -362,13 +392,21 @@ def application(pid, timeout=10):
 
 
 def descendants(acc, skip_roles=("list",)):
-    """Depth first; the drop-down lists' hundreds of items are not walked."""
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
+    """Depth first; the drop-down lists' hundreds of items are not walked. Objects that
+    vanish while we look (a window closing) are passed over."""
+    try:
+        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except Exception:
+        return
+    for child in children:
         if child is None:
             continue
         yield child
-        if role(child) not in skip_roles:
+        try:
+            walk = role(child) not in skip_roles
+        except Exception:
+            continue
+        if walk:
             yield from descendants(child, skip_roles)
 
 
@@ -481,3 +519,37 @@ class EntryWindow:
 
     def ask_for_report(self):
         click(self.session, self.report_button)
+
+
+def wait_exit_window(session, app, program):
+    """Waits for the exit window to be the program's only window, and checks it is single and on top."""
+    def alone():
+        windows = top_windows(app)
+        if len(windows) == 1 and windows[0].name == WINDOW_TITLE \
+                and find_all(windows[0], "push button", "Exit") and find_all(windows[0], "panel", "Refer A Friend"):
+            return windows[0]
+        return None
+
+    window = wait_until(alone, 5, lambda: f"the exit window alone on screen (showing {showing_windows(app)})")
+    time.sleep(0.3)  # room for a second exit window to turn up
+    ids = [int(i) for i in session.windows(program.pid, WINDOW_TITLE)]
+    check(len(ids) == 1 and len(top_windows(app)) == 1,
+          f"expected exactly one exit window; {len(ids)} mapped windows titled {WINDOW_TITLE!r}, "
+          f"on screen {showing_windows(app)}")
+    check(session.topmost_visible() == ids[0], "the exit window should be on top of the screen")
+    check("_NET_WM_STATE_ABOVE" in session.wm_state(ids[0]),
+          f"the exit window should ask to stay above other windows, asks {session.wm_state(ids[0])}")
+    return window
+
+
+def report_view(app, entry):
+    """The report view's frame once it has replaced the entry window, alone on screen; else None."""
+    windows = top_windows(app)
+    if showing(entry.window) or len(windows) != 1 or role(windows[0]) != "frame" \
+            or windows[0].name != WINDOW_TITLE:
+        return None
+    return windows[0] if find_all(windows[0], "push button", "Back") else None
+
+
+def label_texts(window):
+    return [label.name for label in find_all(window, "label")]

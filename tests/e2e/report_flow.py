@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""A first session with the real program: a refused date, a reading, and a
-second copy that is turned away while the first keeps running."""
+"""A first session with the real program: a refused date, a reading, a second
+copy that is turned away while the first keeps running, and the way out
+through the exit window."""
 
 import e2elib as e2e
 from e2elib import MESSAGE_TITLE, WINDOW_TITLE, check, log
@@ -14,19 +15,6 @@ def answer_message(session, app, text):
     labels = [label.name for label in e2e.find_all(box, "label")]
     check(labels == [text], f"message box should say {text!r}, says {labels}")
     e2e.click(session, e2e.find_one(box, "push button", "OK"))
-
-
-def report_view(app, entry):
-    """The report view's frame once it is the only window on screen, else None."""
-    windows = e2e.top_windows(app)
-    if e2e.showing(entry.window) or len(windows) != 1:
-        return None
-    frame = windows[0]
-    return frame if e2e.role(frame) == "frame" and frame.name == WINDOW_TITLE else None
-
-
-def label_texts(window):
-    return [label.name for label in e2e.find_all(window, "label")]
 
 
 def main(executable):
@@ -57,9 +45,9 @@ def main(executable):
 
         entry.pick_date("5", "January", "1980")
         entry.ask_for_report()
-        view = e2e.wait_until(lambda: report_view(app, entry), 5,
+        view = e2e.wait_until(lambda: e2e.report_view(app, entry), 5,
                               "the report view to replace the entry window, alone on screen")
-        labels = label_texts(view)
+        labels = e2e.label_texts(view)
         check("Capricorn" in labels and "Carnation, Poinsettia" in labels,
               f"5 January should read Capricorn with Carnation, Poinsettia; the report view shows {labels}")
         log("reading shown: Capricorn")
@@ -73,9 +61,18 @@ def main(executable):
         code = second.wait_exit(5, "the refused second copy to end after OK")
         check(code == 0, f"the refused second copy should end with status 0, ended with {code}")
         check(first.alive(), "the first copy must keep running when a second one is refused")
-        check(report_view(app, entry) is not None and label_texts(view) == labels,
+        check(e2e.report_view(app, entry) is not None and e2e.label_texts(view) == labels,
               "the first copy's reading must stay on screen as it was")
         log("second copy refused and ended with status 0")
+
+        # The report view and its frame both close; one exit window must remain.
+        e2e.press(e2e.find_one(view, "push button", "Exit"))
+        exit_window = e2e.wait_exit_window(session, app, first)
+        log("Exit in the report view left exactly one exit window, on top")
+        e2e.click(session, e2e.find_one(exit_window, "push button", "Exit"))
+        code = first.wait_exit(5, "the program to end from its exit window")
+        check(code == 0, f"leaving through the exit window should end the program with status 0, got {code}")
+        log("the exit window's Exit ended the program with status 0")
 
 
 if __name__ == "__main__":
