@@ -494,9 +494,9 @@ class EntryWindow:
     def __init__(self, session, window):
         self.session = session
         self.window = window
-        # Only one text box and three drop-downs; the drop-downs tell themselves
-        # apart by their number of entries (days, months, years).
-        self.name_box = find_one(window, "text", what="name box")
+        # Qt names a drop-down after its current entry, whatever its accessible
+        # name: the three tell themselves apart by their number of entries.
+        self.name_box = find_one(window, "text", "Name", what="text box named 'Name'")
         lists = {combo.getChildAtIndex(0).childCount: combo for combo in find_all(window, "combo box")}
         check(sorted(lists) == [12, 31, 151], f"expected drop-downs of 31, 12 and 151 entries, found {sorted(lists)}")
         self.day, self.month, self.year = lists[31], lists[12], lists[151]
