@@ -70,6 +70,10 @@ def run_on_private_bus():
     if os.environ.get("ORVA_E2E_PRIVATE_BUS") == "1":
         return
     os.environ["ORVA_E2E_PRIVATE_BUS"] = "1"
+    # The bus hands its environment to the accessibility services it starts: they must
+    # not find the user's display or accessibility bus, only ours.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS"):
+        os.environ.pop(name, None)
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
 
@@ -199,7 +203,8 @@ class Session:
         check(self.display, "could not start a usable Xvfb; see its log above")
 
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("QT_", "XDG_", "DISPLAY", "WAYLAND", "XAUTHORITY", "SESSION_MANAGER"))}
+               if not k.startswith(("QT_", "XDG_", "DISPLAY", "WAYLAND", "XAUTHORITY", "SESSION_MANAGER",
+                                    "AT_SPI_"))}
         env.update({
             "DISPLAY": self.display,
             "HOME": self.home,
