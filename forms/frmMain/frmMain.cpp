@@ -6,6 +6,7 @@
 #include "engine/SunSign.h"
 #include "files/SavedReport.h"
 #include "forms/common/ImageList.h"
+#include "forms/common/KeyPress.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmNagScreen2/frmNagScreen2.h"
@@ -89,27 +90,10 @@ void frmMain::txtName_KeyPress(int &keyAscii) {
 }
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != ui->txtName || event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-
-    auto *key = static_cast<QKeyEvent *>(event);
-    const QString typed = key->text();
-    // Focus keys and keys that type nothing (arrows, Delete, Home …) never reach the filter.
-    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-
-    QString accepted;
-    for (const QChar ch : typed) {
-        int code = ch.unicode();
-        txtName_KeyPress(code);
-        if (code == 0)
-            return true; // the whole keystroke is refused
-        accepted.append(QChar(code));
-    }
-    if (accepted == typed)
-        return false; // unchanged: let the box handle it (Backspace, Enter, capitals)
-    ui->txtName->insert(accepted);
-    return true;
+    if (watched == ui->txtName && event->type() == QEvent::KeyPress)
+        return runKeyPress(ui->txtName, static_cast<QKeyEvent *>(event),
+                           [this](int &keyAscii) { txtName_KeyPress(keyAscii); });
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool frmMain::ValidateInput() {

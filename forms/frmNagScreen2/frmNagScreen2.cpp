@@ -2,6 +2,7 @@
 #include "ui_frmNagScreen2.h"
 
 #include "engine/Calendar.h"
+#include "forms/common/KeyPress.h"
 #include "shell/Program.h"
 #include "shell/Seam.h"
 #include "shell/WebLinks.h"
@@ -185,23 +186,12 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool frmNagScreen2::filterEmailKey(QLineEdit *box, QKeyEvent *key) {
-    const QString typed = key->text();
-    if (typed.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
-    QString accepted;
-    for (const QChar ch : typed) {
-        int code = ch.unicode();
+    return runKeyPress(box, key, [this, box](int &keyAscii) {
         if (box == ui->txtEmail)
-            txtEmail_KeyPress(code);
+            txtEmail_KeyPress(keyAscii);
         else
-            txtFriendEmail_KeyPress(code);
-        if (code != 0)
-            accepted.append(QChar(code));
-    }
-    if (accepted == typed)
-        return false;
-    box->insert(accepted);
-    return true;
+            txtFriendEmail_KeyPress(keyAscii);
+    });
 }
 
 void frmNagScreen2::txtEmail_KeyPress(int &keyAscii) {
