@@ -39,7 +39,10 @@ void frmMDI::placeRestored() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI() {
+    // The child is destroyed with the frame; by then the frame must not react.
+    disconnect(m_childGone);
+}
 
 float frmMDI::childLeftTwips(float screenWidthTwips, float childWidthTwips) {
     return (screenWidthTwips - childWidthTwips) / 2.0f - 150.0f;
@@ -66,7 +69,7 @@ void frmMDI::MDIForm_Load(frmDisplay *view) {
     m_sub->move(qRound(left / kTwipsPerPixel), qRound(40.0f / kTwipsPerPixel));
 
     // The frame goes away with its only child.
-    connect(view, &QObject::destroyed, this, [this] {
+    m_childGone = connect(view, &QObject::destroyed, this, [this] {
         if (!m_unloaded)
             close();
     });

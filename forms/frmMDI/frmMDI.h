@@ -37,4 +37,5 @@ private:
     QMdiArea *m_area = nullptr;
     QPointer<QMdiSubWindow> m_sub;
     bool m_unloaded = false;
+    QMetaObject::Connection m_childGone;
 };
