@@ -29,13 +29,13 @@ install_packages() {
 
 build() {
     cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1"
+    cmake --build --preset "$1" "${@:2}"
 }
 
 case "${1:-}" in
 run)
     install_packages
-    build default
+    build default --target orva-zudadoror
     exec ./build/default/orva-zudadoror
     ;;
 test)
