@@ -1,6 +1,7 @@
 #include "forms/frmDisplay/frmDisplay.h"
 #include "ui_frmDisplay.h"
 
+#include "forms/common/ImageList.h"
 #include "forms/common/LinkLabel.h"
 #include "forms/frmAbout/frmAbout.h"
 #include "forms/frmDisplay/TextFit.h"
@@ -63,7 +64,12 @@ void frmDisplay::writeReading(const engine::SignReading &reading, const QPixmap 
     ui->lblPositiveTraits->setText(reading.PositiveTraits);
     ui->lblNegativeTraits->setText(reading.NegativeTraits);
     fitValueLabels();
+    // The strips take the focus: a screen reader speaks their value with their name.
+    ui->Picture1->setAccessibleDescription(reading.SunSign);
+    ui->Picture2->setAccessibleDescription(reading.LuckyFlower);
+    ui->Picture3->setAccessibleDescription(reading.LuckyPlants);
     ui->picFlower->setPixmap(picture);
+    ui->picFlower->setAccessibleName(imgList::key(reading.PictureIndex));
     // The picture box takes the picture's size plus its edge on each side.
     if (!picture.isNull()) {
         const int edge = ui->picFlower->frameWidth();
