@@ -87,6 +87,9 @@ void frmSave::Form_Load() {
     report::insertRuns(caret, report::runs(currentInputs()));
     // The document opens at its first line, with nothing selected.
     ui->RTB->moveCursor(QTextCursor::Start);
+    // First in the tab order; the window would otherwise open on Save, which
+    // comes first among its children.
+    ui->RTB->setFocus();
 }
 
 void frmSave::Form_Unload() {
