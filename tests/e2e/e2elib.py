@@ -19,6 +19,8 @@ import time
 APP_NAME = "orva-zudadoror"
 WINDOW_TITLE = "Orva Devore Zudadoror v1.45"
 MESSAGE_TITLE = "Orva Devore Zudadoror"
+# How long an accessibility call waits for its answer, and for an application starting up.
+ATSPI_TIMEOUTS_MS = (3000, 10000)
 
 # Debian packages that provide each outside tool, for the failure message.
 TOOL_PACKAGES = {
@@ -86,7 +88,7 @@ def run_test(test, needs_accessibility, deadline):
         if os.environ.get("ORVA_E2E_PRIVATE_BUS") != "1":
             require_tools(["Xvfb", "xdotool", "xprop", "xwininfo", "dbus-run-session"], atspi=True)
         run_on_private_bus()
-        _atspi().setTimeout(3000, 10000)
+        _atspi().setTimeout(*ATSPI_TIMEOUTS_MS)
     else:
         require_tools(["Xvfb", "xdotool"])
 
@@ -356,6 +358,45 @@ class Session:
         return self.xdotool("search", "--all", "--onlyvisible", "--pid", str(pid), "--name", pattern,
                             must_succeed=False)
 
+    def close_window(self, wid):
+        """Asks window `wid` to close as a window manager's close box does. There is no window
+        manager here, and xdotool's windowclose destroys the window behind the program's back."""
+        _send_delete_window(self.display, int(wid))
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def _send_delete_window(display_name, wid):
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display_name.encode())
+    check(connection, f"could not open the X display {display_name}")
+    try:
+        event = _XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = wid
+        event.xclient.message_type = xlib.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        check(xlib.XSendEvent(connection, wid, 0, 0, ctypes.byref(event)),
+              f"could not ask window {wid} to close")
+    finally:
+        xlib.XCloseDisplay(connection)  # flushes the request
+
 
 # ---------------------------------------------------------------------------
 # Accessibility interface
@@ -455,6 +496,50 @@ def wait_window(app, title, timeout=10, roles=("frame", "dialog", "alert", "wind
 def press(button):
     """Presses a button as a screen reader would (its default action)."""
     button.queryAction().doAction(0)
+
+
+def press_opening_modal(item, wait=0.5):
+    """Presses a menu entry whose command opens a modal window. Qt runs a menu entry's command
+    before it answers the action call, so the answer comes only once the modal window has
+    closed: we stop waiting for it after `wait` seconds; the caller looks for the window."""
+    pyatspi = _atspi()
+    # No start-up grace either: the program has long been running.
+    pyatspi.setTimeout(int(wait * 1000), 0)
+    try:
+        item.queryAction().doAction(0)
+    except Exception as error:
+        if "Did not receive a reply" not in str(error):
+            raise
+    finally:
+        pyatspi.setTimeout(*ATSPI_TIMEOUTS_MS)
+
+
+def landing_places(window):
+    """What a screen reader can land on in `window`: the controls on screen that take the
+    focus, and the pictures. Each as (role, name, description)."""
+    found = []
+    for acc in descendants(window):
+        try:
+            now = states(acc)
+            if "showing" in now and ("focusable" in now or role(acc) == "image"):
+                found.append((role(acc), acc.name, acc.description))
+        except Exception:
+            continue  # an object destroyed while we looked
+    return found
+
+
+def focused(root):
+    """The control under `root` that has the keyboard focus, or None. A document window in the
+    frame says it is focused too, and so do the parts of a control that pass their focus on to
+    it (a text box's viewport): the innermost one that takes the focus itself counts."""
+    innermost = None
+    for acc in descendants(root):
+        try:
+            if {"focused", "focusable"} <= states(acc):
+                innermost = acc
+        except Exception:
+            continue
+    return innermost
 
 
 def extents(acc):

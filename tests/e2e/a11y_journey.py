@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""The main path as a screen reader user takes it: the keyboard moves the focus
+in the layouts' tab order, everything reached is spoken by a name, buttons and
+menu entries are pressed through the accessibility interface, and the reading
+is read back from it."""
+
+import e2elib as e2e
+from e2elib import WINDOW_TITLE, check, log
+
+# Opening words of Capricorn's two trait paragraphs in the reading table.
+POSITIVE_OPENING = "You are people with a traditional frame of"
+NEGATIVE_OPENING = "You are very rigid in nature and not"
+
+# The report view's tab order, by what a screen reader says for each stop.
+REPORT_VIEW_TABS = [("frame", "Sun sign strip"), ("image", "Carnation"), ("frame", "Discussion board banner"),
+                    ("frame", "Command strip"), ("push button", "Exit"), ("push button", "Back"),
+                    ("push button", "Print"), ("frame", "Lucky plants strip"), ("frame", "Lucky flower strip")]
+DOCUMENT_TABS = [("label", "Report document"), ("push button", "Print"), ("push button", "Save")]
+
+
+def spoken(acc):
+    return (e2e.role(acc), acc.name) if acc is not None else None
+
+
+def all_named(window, what):
+    """Everything a screen reader lands on has something to say, and no two say the same."""
+    places = e2e.landing_places(window)
+    silent = [place for place in places if not place[1].strip() and not place[2].strip()]
+    check(not silent, f"{what}: a screen reader finds nothing to say for {silent}")
+    alike = sorted({place for place in places if places.count(place) > 1})
+    check(not alike, f"{what}: a screen reader cannot tell these apart: {alike}")
+
+
+def tab_through(session, root, expected, what, documents=()):
+    """Tabs once round the window, checking each stop; the focus must come back to the first.
+    In a document with links (`documents`) Tab visits its links before it moves on."""
+    visited = [spoken(e2e.focused(root))]
+    for _ in expected:
+        before = visited[-1]
+        presses = 10 if before in documents else 1
+        for press in range(1, presses + 1):
+            session.xdotool("key", "Tab")
+            try:
+                e2e.wait_until(lambda: spoken(e2e.focused(root)) not in (None, before), 3 if press == presses else 0.3,
+                               lambda: f"{what}: Tab to move the focus on from {before} (after {visited})")
+                break
+            except e2e.Failure:
+                if press == presses:
+                    raise
+        visited.append(spoken(e2e.focused(root)))
+    check(visited == expected + expected[:1], f"{what}: the tab order should be {expected}, is {visited}")
+
+
+def enter_birth_data(session, entry):
+    """Name, day, month and year typed from the keyboard, moving on with Tab."""
+    e2e.wait_until(lambda: "focused" in e2e.states(entry.name_box), 3, "the focus in the name box")
+    session.xdotool("type", "--delay", "20", "ann lee")
+    e2e.wait_until(lambda: entry.name_text() == "ANN LEE", 3,
+                   lambda: f"the name box to read 'ANN LEE' (reads {entry.name_text()!r})")
+    for combo, description, text in ((entry.day, "Day of birth", "5"), (entry.month, "Month of birth", "January"),
+                                     (entry.year, "Year of birth", "1980")):
+        session.xdotool("key", "Tab")
+        e2e.wait_until(lambda: "focused" in e2e.states(combo), 3, f"Tab to reach the {description.lower()}")
+        check(combo.description == description,
+              f"the {description.lower()} list should describe itself so, says {combo.description!r}")
+        session.xdotool("type", "--delay", "20", text)
+        e2e.wait_until(lambda: combo.name == text, 3,
+                       lambda: f"the {description.lower()} to read {text!r} (reads {combo.name!r})")
+    session.xdotool("key", "Tab")
+    e2e.wait_until(lambda: "focused" in e2e.states(entry.report_button), 3, "Tab to reach the report button")
+
+
+def read_report(view):
+    strip = e2e.find_one(view, "frame", "Sun sign strip")
+    check(strip.description == "Capricorn" and "focused" in e2e.states(strip),
+          f"the report should open with the focus on the sun sign strip, describing Capricorn; "
+          f"focus on {spoken(e2e.focused(view))}, strip says {strip.description!r}")
+    check(sorted(e2e.label_texts(strip)) == ["Capricorn", "Sun Sign"],
+          f"the sun sign strip should read 'Sun Sign' and 'Capricorn', reads {e2e.label_texts(strip)}")
+    for opening in (POSITIVE_OPENING, NEGATIVE_OPENING):
+        paragraphs = [text for text in e2e.label_texts(view) if text.startswith(opening)]
+        check(len(paragraphs) == 1 and len(paragraphs[0]) > 200,
+              f"the report should read one trait paragraph starting {opening!r}, reads {paragraphs}")
+    flower = e2e.find_one(view, "image")
+    check((flower.name, flower.description) == ("Carnation", "Picture of your lucky flower"),
+          f"the flower picture should be spoken as Carnation, is {flower.name!r} / {flower.description!r}")
+
+
+def read_document(session, app, view):
+    """Print opens the report document with the focus in it; its close box takes it away again."""
+    e2e.press(e2e.find_one(view, "push button", "Print"))
+    document = e2e.wait_until(lambda: next((w for w in e2e.top_windows(app) if e2e.role(w) == "dialog"), None), 5,
+                              "the report document")
+    text = e2e.wait_until(lambda: e2e.focused(document), 3, "the focus in the report document")
+    check(spoken(text) == DOCUMENT_TABS[0],
+          f"the report document should open with the focus in it, focus on {spoken(text)}")
+    check("Sun Sign :- Capricorn" in text.queryText().getText(0, -1),
+          "the report document should give the sun sign")
+    all_named(document, "report document")
+    tab_through(session, document, DOCUMENT_TABS, "report document", documents=DOCUMENT_TABS[:1])
+    session.close_window(session.topmost_visible())
+    e2e.wait_until(lambda: len(e2e.top_windows(app)) == 1, 5, "the report document to close")
+
+
+def about_box(app):
+    return next((w for w in e2e.top_windows(app) if e2e.role(w) == "dialog"), None)
+
+
+def main(executable):
+    with e2e.Session(executable, accessibility=True, name="a11y-journey") as session:
+        program = session.start()
+        app = e2e.application(program.pid)
+        entry = e2e.EntryWindow(session, e2e.wait_window(app, WINDOW_TITLE, roles=("frame",)))
+        all_named(entry.window, "entry window")
+        # Without a window manager nobody hands the window the keyboard: do what one would.
+        session.xdotool("windowfocus", "--sync", session.windows(program.pid, WINDOW_TITLE)[0])
+        enter_birth_data(session, entry)
+        log("name and date entered from the keyboard, in the tab order")
+
+        e2e.press(entry.report_button)
+        view = e2e.wait_until(lambda: e2e.report_view(app, entry), 5, "the report view")
+        e2e.wait_until(lambda: "active" in e2e.states(view), 3, "the report view's frame to take the keyboard")
+        read_report(view)
+        all_named(view, "report view")
+        tab_through(session, view, REPORT_VIEW_TABS, "report view")
+        log("the reading read back: Capricorn, both trait paragraphs, the flower picture; tab order as laid out")
+
+        read_document(session, app, view)
+        log("report document: named, focus in it, tab order as laid out")
+
+        e2e.press(e2e.find_one(view, "push button", "Back"))
+        e2e.wait_until(lambda: e2e.showing_windows(app) == [("frame", WINDOW_TITLE)] and e2e.showing(entry.window),
+                       5, lambda: f"the entry window alone after Back (showing {e2e.showing_windows(app)})")
+        check(entry.name_text() == "ANN LEE" and entry.date() == ("5", "January", "1980"),
+              f"Back should keep the entries, shows {entry.name_text()!r} {entry.date()}")
+
+        help_menu = e2e.find_one(entry.window, "menu item", "Help")
+        help_menu.queryAction().doAction(0)
+        entries = help_menu.getChildAtIndex(0)
+        about = e2e.wait_until(lambda: next(iter(e2e.find_all(entries, "menu item", "About Software")), None), 3,
+                               "the Help menu to open and show About Software")
+        e2e.press_opening_modal(about)
+        box = e2e.wait_until(lambda: about_box(app), 5, "the about box")
+        check(spoken(e2e.focused(box)) == ("push button", "OK"), f"the about box should open with the focus on OK, "
+              f"focus on {spoken(e2e.focused(box))}")
+        all_named(box, "about box")
+        e2e.press(e2e.find_one(box, "push button", "OK"))
+        e2e.wait_until(lambda: about_box(app) is None, 3, "OK to close the about box")
+        log("Help, About Software opened the about box; OK closed it")
+
+        # The same by keyboard alone: Alt+H, A opens it, Esc closes it.
+        session.xdotool("windowfocus", "--sync", session.windows(program.pid, WINDOW_TITLE)[0])
+        session.xdotool("key", "alt+h")
+        e2e.wait_until(lambda: e2e.showing(entries), 3, "Alt+H to open the Help menu")
+        session.xdotool("key", "a")
+        box = e2e.wait_until(lambda: about_box(app), 5, "the about box from the keyboard")
+        e2e.wait_until(lambda: "active" in e2e.states(box), 3, "the about box to take the keyboard")
+        session.xdotool("key", "Escape")
+        e2e.wait_until(lambda: about_box(app) is None, 3, "Esc to close the about box")
+        log("Alt+H, A opened the about box; Esc closed it")
+
+        exit_entry = e2e.find_all(entry.window, "menu item", "Exit", only_showing=False)
+        check(len(exit_entry) == 1, f"expected one File, Exit entry, found {len(exit_entry)}")
+        exit_entry[0].queryAction().doAction(0)
+        exit_window = e2e.wait_exit_window(session, app, program)
+        all_named(exit_window, "exit window")
+        e2e.press(e2e.find_one(exit_window, "push button", "Exit"))
+        code = program.wait_exit(5, "the program to end from its exit window")
+        check(code == 0, f"leaving through the exit window should end the program with status 0, got {code}")
+        log("File, Exit and the exit window's Exit ended the program with status 0")
+
+
+if __name__ == "__main__":
+    e2e.run_test(main, needs_accessibility=True, deadline=50)
