@@ -497,6 +497,7 @@ void TestReportView::keys_data() {
     QTest::newRow("Enter on Exit") << "cmdExit" << int(Qt::Key_Return) << "cmdExit";
     QTest::newRow("Enter on Back") << "cmdBack" << int(Qt::Key_Return) << "cmdBack";
     QTest::newRow("Enter on Print") << "cmdPrint" << int(Qt::Key_Return) << "cmdPrint";
+    QTest::newRow("Enter on the banner") << "Picture4" << int(Qt::Key_Return) << "cmdExit";
 }
 
 void TestReportView::keys() {
@@ -523,6 +524,7 @@ void TestReportView::links_data() {
     const QString home = web::homePage();
     QTest::newRow("discussion board banner") << "Label61" << home;
     QTest::newRow("banner strip") << "Picture4" << home;
+    QTest::newRow("banner strip, Space") << "Picture4 Space" << home;
     QTest::newRow("learn more") << "Label7" << home;
     QTest::newRow("co-brand") << "lblCobrand" << web::siteBase() + "/help/co-brand.html";
     QTest::newRow("full brand") << "lblFullBrand" << web::siteBase() + "/help/fully-branded.html";
@@ -532,11 +534,18 @@ void TestReportView::links() {
     QFETCH(QString, control);
     QFETCH(QString, address);
 
+    // "<name> Space" presses Space on the focused control instead of clicking it.
+    const bool byKeyboard = control.endsWith(QStringLiteral(" Space"));
     frmDisplay *view = showReport();
-    QWidget *widget = view->findChild<QWidget *>(control);
+    QWidget *widget = view->findChild<QWidget *>(control.section(QLatin1Char(' '), 0, 0));
     QVERIFY(widget);
     QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    if (byKeyboard) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    }
     QCOMPARE(seam->openedUrls, QList<QUrl>{QUrl(address)});
 }
 

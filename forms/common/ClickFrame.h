@@ -2,7 +2,8 @@
 
 #include <QFrame>
 
-// A picture box or panel that reports a left click on its own area.
+// A picture box or panel that reports a left click on its own area, or Space
+// while it has the focus.
 class ClickFrame : public QFrame {
     Q_OBJECT
 public:
@@ -13,4 +14,5 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

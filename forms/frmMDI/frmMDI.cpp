@@ -59,6 +59,9 @@ void frmMDI::MDIForm_Load(frmDisplay *view) {
     view->menuBar()->hide();
     for (QAction *menu : view->menuBar()->actions())
         menuBar()->addAction(menu);
+    // The menus now belong to the frame's bar alone, so they pop up below it
+    // and are reported as on screen.
+    view->menuBar()->clear();
     placeRestored();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
