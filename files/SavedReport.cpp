@@ -4,11 +4,11 @@
 #include "files/ReportFile.h"
 #include "forms/frmMain/frmMain.h"
 #include "shell/Seam.h"
+#include "ui_frmMain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -74,10 +74,8 @@ QString writeReport(const QString &path, const QByteArray &bytes) {
     return {};
 }
 
-void selectEntry(frmMain *entry, const QString &listName, const QString &value) {
-    auto *list = entry->findChild<QComboBox *>(listName);
-    if (!list)
-        return;
+// A value the list does not hold leaves the list as it is.
+void selectEntry(QComboBox *list, const QString &value) {
     const int index = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
@@ -118,12 +116,11 @@ void OpenPath(frmMain *entry, const QString &path) {
     while (lines.size() < reportfile::kLineCount)
         lines.append(QString());
 
-    // Found by object name: the entry window's generated layout belongs to its own source.
-    if (auto *name = entry->findChild<QLineEdit *>(QStringLiteral("txtName")))
-        name->setText(lines.at(0));
-    selectEntry(entry, QStringLiteral("cboDate"), lines.at(1));
-    selectEntry(entry, QStringLiteral("cboMonth"), lines.at(2));
-    selectEntry(entry, QStringLiteral("cboYear"), lines.at(3));
+    Ui::frmMain *controls = entry->controls();
+    controls->txtName->setText(lines.at(0));
+    selectEntry(controls->cboDate, lines.at(1));
+    selectEntry(controls->cboMonth, lines.at(2));
+    selectEntry(controls->cboYear, lines.at(3));
     entry->cmdProceed_Click();
 }
 

@@ -1,4 +1,6 @@
 #include "forms/frmSave/frmSave.h"
+#include "ui_frmDisplay.h"
+#include "ui_frmMain.h"
 #include "ui_frmSave.h"
 
 #include "engine/BirthData.h"
@@ -14,7 +16,6 @@
 #include "shell/WebLinks.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrinter>
@@ -24,16 +25,6 @@
 namespace {
 // The two banners at the top stand centred on one line.
 constexpr int kBannerCentreTwips = 3855;
-
-// Other windows' controls are reached by their names, as the layouts give them.
-QString listText(const QWidget *window, const char *name) {
-    const auto *list = window->findChild<const QComboBox *>(QLatin1String(name));
-    return list ? list->currentText() : QString();
-}
-QString caption(const QWidget *window, const char *name) {
-    const auto *label = window->findChild<const QLabel *>(QLatin1String(name));
-    return label ? label->text() : QString();
-}
 } // namespace
 
 frmSave::frmSave(QWidget *parent)
@@ -66,16 +57,19 @@ void frmSave::showModal() {
 report::Inputs frmSave::currentInputs() {
     report::Inputs in;
     in.personName = engine::CurrentBirthData().PersonName;
-    if (const frmMain *entry = forms::loaded<frmMain>())
-        in.dateText = report::dateText(listText(entry, "cboMonth"), listText(entry, "cboDate"),
-                                       listText(entry, "cboYear"));
+    if (const frmMain *entry = forms::loaded<frmMain>()) {
+        const Ui::frmMain *lists = entry->controls();
+        in.dateText = report::dateText(lists->cboMonth->currentText(), lists->cboDate->currentText(),
+                                       lists->cboYear->currentText());
+    }
     if (const frmDisplay *view = forms::loaded<frmDisplay>()) {
-        in.sunSign = caption(view, "lblSunSignYourSunSign");
-        in.positiveTraits = caption(view, "lblPositiveTraits");
-        in.negativeTraits = caption(view, "lblNegativeTraits");
-        in.luckyFlower = caption(view, "lblLuckyFlower");
-        in.luckyPlants = caption(view, "lblLuckyPlants");
-        in.flowerPlantDesc = caption(view, "lblFlowerPlantDesc");
+        const Ui::frmDisplay *labels = view->controls();
+        in.sunSign = labels->lblSunSignYourSunSign->text();
+        in.positiveTraits = labels->lblPositiveTraits->text();
+        in.negativeTraits = labels->lblNegativeTraits->text();
+        in.luckyFlower = labels->lblLuckyFlower->text();
+        in.luckyPlants = labels->lblLuckyPlants->text();
+        in.flowerPlantDesc = labels->lblFlowerPlantDesc->text();
     }
     in.vendorAddress = web::homePage();
     return in;
