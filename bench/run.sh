@@ -35,23 +35,25 @@ unset QT_SCALE_FACTOR
 
 hyperfine -N --warmup 5 --runs "$RUNS" --export-json "$work/startup.json" \
     --command-name "bare Qt window" "$BARE" \
-    --command-name "Orva Devore Zudadoror" "$APP" >/dev/null
+    --command-name "Orva Devore Zudadoror" "$APP" \
+    --command-name "bare Qt window with text" "$BARE text" >/dev/null
 
 peak_kib() {
     local values=()
     for _ in $(seq 11); do
-        values+=("$(/usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1)")
+        values+=("$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)")
     done
     printf '%s\n' "${values[@]}" | sort -n | sed -n 6p
 }
 bare_kib=$(peak_kib "$BARE")
 app_kib=$(peak_kib "$APP")
+text_kib=$(peak_kib "$BARE" text)
 
-python3 - "$work/startup.json" "$bare_kib" "$app_kib" <<'PY'
+python3 - "$work/startup.json" "$bare_kib" "$app_kib" "$text_kib" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-bare, app = (r["median"] * 1000 for r in results)
-bare_kib, app_kib = int(sys.argv[2]), int(sys.argv[3])
+bare, app, text = (r["median"] * 1000 for r in results)
+bare_kib, app_kib, text_kib = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 print(f"start-up to first paint (median of {len(results[0]['times'])} runs):")
 print(f"  bare Qt window          {bare:7.1f} ms")
 print(f"  Orva Devore Zudadoror   {app:7.1f} ms")
@@ -60,6 +62,9 @@ print("peak resident memory (median of 11 runs):")
 print(f"  bare Qt window          {bare_kib / 1024:7.1f} MiB")
 print(f"  Orva Devore Zudadoror   {app_kib / 1024:7.1f} MiB")
 print(f"  ratio                   {app_kib / bare_kib:7.2f}  (target <= 1.25)")
+print("for reference, a bare window that shows one paragraph of text:")
+print(f"  start-up {text:.1f} ms, program ratio {app / text:.2f}; "
+      f"peak memory {text_kib / 1024:.1f} MiB, program ratio {app_kib / text_kib:.2f}")
 PY
 
-QT_QPA_PLATFORM=offscreen "$PROCEED" 200 2> >(grep -v propagateSizeHints >&2)
+QT_QPA_PLATFORM=offscreen "$PROCEED" 200 2> >(grep -v -e propagateSizeHints -e "does not support raise" >&2)

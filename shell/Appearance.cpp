@@ -70,9 +70,11 @@ void initialise() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 
+    // With their sizes given, the pictures are decoded only when a title bar
+    // asks for them, not while the program starts.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/app-32.png"));
-    icon.addFile(QStringLiteral(":/icons/app-256.png"));
+    icon.addFile(QStringLiteral(":/icons/app-32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/app-64.png"), QSize(64, 64));
     QApplication::setWindowIcon(icon);
 }
 
