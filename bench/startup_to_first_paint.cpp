@@ -3,7 +3,6 @@
 #include "QuitOnFirstPaint.h"
 
 #include "forms/frmMain/frmMain.h"
-#include "shell/Appearance.h"
 #include "shell/Forms.h"
 #include "shell/QtSeam.h"
 #include "shell/StartUp.h"
@@ -12,10 +11,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(ORVA_EXECUTABLE));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORVA_APP_ID));
-    QApplication::setQuitOnLastWindowClosed(false);
-    appearance::initialise();
+    configureApplication();
 
     shell::QtSeam seam;
     shell::setSeam(&seam);

@@ -1,10 +1,13 @@
 #include "shell/StartUp.h"
 
 #include "forms/frmMain/frmMain.h"
+#include "shell/Appearance.h"
 #include "shell/Forms.h"
 #include "shell/Program.h"
 #include "shell/Seam.h"
 #include "shell/UpdateReminder.h"
+
+#include <QApplication>
 
 void StartUp() {
     shell::Seam &seam = shell::seam();
@@ -18,4 +21,13 @@ void StartUp() {
     CheckUpdateReminder();
     forms::load<frmMain>()->show();
     CoBrand_Randomize();
+}
+
+void configureApplication() {
+    QApplication::setApplicationName(QStringLiteral(ORVA_EXECUTABLE));
+    QApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVA_APP_ID));
+    // The program ends only through its exit window, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    appearance::initialise();
 }

@@ -1,6 +1,5 @@
 #include "files/SavedReport.h"
 #include "forms/frmMain/frmMain.h"
-#include "shell/Appearance.h"
 #include "shell/Forms.h"
 #include "shell/QtSeam.h"
 #include "shell/StartUp.h"
@@ -9,12 +8,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral(ORVA_EXECUTABLE));
-    QApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORVA_APP_ID));
-    // The program ends only through its exit window, never because a window closed.
-    QApplication::setQuitOnLastWindowClosed(false);
-    appearance::initialise();
+    configureApplication();
 
     shell::QtSeam seam;
     shell::setSeam(&seam);
