@@ -17,22 +17,22 @@ namespace savedreport {
 
 namespace {
 
-shell::FileDialogSpec saveDialog() {
-    shell::FileDialogSpec spec;
-    spec.title = QStringLiteral("Orva Free Devore Zudadoror");
-    spec.filter = QStringLiteral("Orva Free Devore Zudadoror | *.flo");
-    spec.defaultSuffix = QStringLiteral("flo");
-    spec.confirmOverwrite = true;
-    return spec;
+shell::FileDialogOptions saveDialog() {
+    shell::FileDialogOptions options;
+    options.title = QStringLiteral("Orva Free Devore Zudadoror");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror | *.flo");
+    options.defaultSuffix = QStringLiteral("flo");
+    options.confirmOverwrite = true;
+    return options;
 }
 
-shell::FileDialogSpec openDialog() {
-    shell::FileDialogSpec spec;
-    spec.title = QStringLiteral("Select the source file");
-    spec.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
-    spec.defaultSuffix = QStringLiteral("flo");
-    spec.fileMustExist = true;
-    return spec;
+shell::FileDialogOptions openDialog() {
+    shell::FileDialogOptions options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    options.defaultSuffix = QStringLiteral("flo");
+    options.fileMustExist = true;
+    return options;
 }
 
 void refuse(QWidget *parent, const QString &text) {

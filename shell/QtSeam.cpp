@@ -40,23 +40,24 @@ static QString qtFilter(const QString &filter) {
     return QStringLiteral("%1 (%2)").arg(description, pattern);
 }
 
-static QString runFileDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, spec.title, QString(), qtFilter(spec.filter));
+static QString runFileDialog(QWidget *parent, const FileDialogOptions &options,
+                             QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, options.title, QString(), qtFilter(options.filter));
     dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtSeam::saveFileName(QWidget *parent, const FileDialogSpec &spec) {
-    return runFileDialog(parent, spec, QFileDialog::AcceptSave);
+QString QtSeam::saveFileName(QWidget *parent, const FileDialogOptions &options) {
+    return runFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
-QString QtSeam::openFileName(QWidget *parent, const FileDialogSpec &spec) {
-    return runFileDialog(parent, spec, QFileDialog::AcceptOpen);
+QString QtSeam::openFileName(QWidget *parent, const FileDialogOptions &options) {
+    return runFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
 
 bool QtSeam::printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) {

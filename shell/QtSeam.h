@@ -19,8 +19,8 @@ public:
     ~QtSeam() override;
 
     MsgAnswer message(QWidget *parent, const QString &text, MsgIcon icon, MsgButtons buttons) override;
-    QString saveFileName(QWidget *parent, const FileDialogSpec &spec) override;
-    QString openFileName(QWidget *parent, const FileDialogSpec &spec) override;
+    QString saveFileName(QWidget *parent, const FileDialogOptions &options) override;
+    QString openFileName(QWidget *parent, const FileDialogOptions &options) override;
     bool printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) override;
     void runModal(QDialog *dialog) override;
     void openUrl(const QUrl &url) override;

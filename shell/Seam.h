@@ -18,7 +18,7 @@ enum class MsgIcon { Information, Critical };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
 
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString title;
     QString filter;        // "description|pattern"
     QString defaultSuffix; // appended when the user types a name without one
@@ -38,8 +38,8 @@ public:
     // Modal message box titled with the application title.
     virtual MsgAnswer message(QWidget *parent, const QString &text, MsgIcon icon, MsgButtons buttons) = 0;
     // Empty result means the user cancelled.
-    virtual QString saveFileName(QWidget *parent, const FileDialogSpec &spec) = 0;
-    virtual QString openFileName(QWidget *parent, const FileDialogSpec &spec) = 0;
+    virtual QString saveFileName(QWidget *parent, const FileDialogOptions &options) = 0;
+    virtual QString openFileName(QWidget *parent, const FileDialogOptions &options) = 0;
     // Shows the print dialog for `printer`; false when cancelled.
     virtual bool printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) = 0;
     // Shows one of the program's own windows modally and returns when it is closed.

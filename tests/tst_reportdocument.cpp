@@ -104,15 +104,7 @@ void TestReportDocument::cleanup() {
 }
 
 frmDisplay *TestReportDocument::showReport() {
-    frmMain *entry = forms::load<frmMain>();
-    entry->show();
-    Ui::frmMain *ui = entry->controls();
-    ui->txtName->setText(QStringLiteral("ANN LEE"));
-    ui->cboDate->setCurrentIndex(4);
-    ui->cboMonth->setCurrentIndex(0);
-    ui->cboYear->setCurrentIndex(80);
-    entry->cmdProceed_Click();
-    return forms::loaded<frmDisplay>();
+    return testing::showAnnLeeReport();
 }
 
 void TestReportDocument::withDocument(const std::function<void(frmSave *)> &check) {

@@ -111,15 +111,7 @@ void TestReportView::cleanup() {
 
 // A report for ANN LEE, born 5 January 1980, shown the way the user gets it.
 frmDisplay *TestReportView::showReport() {
-    frmMain *entry = forms::load<frmMain>();
-    entry->show();
-    Ui::frmMain *ui = entry->controls();
-    ui->txtName->setText(QStringLiteral("ANN LEE"));
-    ui->cboDate->setCurrentIndex(4);
-    ui->cboMonth->setCurrentIndex(0);
-    ui->cboYear->setCurrentIndex(80);
-    entry->cmdProceed_Click();
-    frmDisplay *view = forms::loaded<frmDisplay>();
+    frmDisplay *view = testing::showAnnLeeReport();
     if (view)
         view->ensurePolished();
     return view;

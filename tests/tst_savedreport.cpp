@@ -180,12 +180,12 @@ void TestSavedReport::saveWritesTheCapturedValues() {
              QStringList{QStringLiteral("ann.flo")});
 
     QCOMPARE(seam->fileDialogs.size(), 1);
-    const shell::FileDialogSpec spec = seam->fileDialogs.first();
-    QCOMPARE(spec.title, QStringLiteral("Orva Free Devore Zudadoror"));
-    QCOMPARE(spec.filter, QStringLiteral("Orva Free Devore Zudadoror | *.flo"));
-    QCOMPARE(spec.defaultSuffix, QStringLiteral("flo"));
-    QVERIFY(spec.confirmOverwrite);
-    QVERIFY(!spec.fileMustExist);
+    const shell::FileDialogOptions options = seam->fileDialogs.first();
+    QCOMPARE(options.title, QStringLiteral("Orva Free Devore Zudadoror"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror | *.flo"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
+    QVERIFY(options.confirmOverwrite);
+    QVERIFY(!options.fileMustExist);
 }
 
 void TestSavedReport::roundTrip_data() {
@@ -223,12 +223,12 @@ void TestSavedReport::roundTrip() {
              values);
 
     QCOMPARE(seam->fileDialogs.size(), 1);
-    const shell::FileDialogSpec spec = seam->fileDialogs.first();
-    QCOMPARE(spec.title, QStringLiteral("Select the source file"));
-    QCOMPARE(spec.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo"));
-    QCOMPARE(spec.defaultSuffix, QStringLiteral("flo"));
-    QVERIFY(spec.fileMustExist);
-    QVERIFY(!spec.confirmOverwrite);
+    const shell::FileDialogOptions options = seam->fileDialogs.first();
+    QCOMPARE(options.title, QStringLiteral("Select the source file"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
+    QVERIFY(options.fileMustExist);
+    QVERIFY(!options.confirmOverwrite);
 }
 
 void TestSavedReport::openFile_data() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "forms/frmDisplay/frmDisplay.h"
+#include "forms/frmMain/frmMain.h"
 #include "shell/Forms.h"
 #include "shell/Program.h"
+
+#include "ui_frmMain.h"
 
 #include <QApplication>
 
@@ -13,6 +17,20 @@ inline void unloadEverything() {
         delete window;
     QApplication::processEvents();
     program::resetForTesting();
+}
+
+// The report for ANN LEE, born 5 January 1980, asked for the way the user
+// asks for it; the report view, or nullptr if none was made.
+inline frmDisplay *showAnnLeeReport() {
+    frmMain *entry = forms::load<frmMain>();
+    entry->show();
+    Ui::frmMain *ui = entry->controls();
+    ui->txtName->setText(QStringLiteral("ANN LEE"));
+    ui->cboDate->setCurrentIndex(4);
+    ui->cboMonth->setCurrentIndex(0);
+    ui->cboYear->setCurrentIndex(80);
+    entry->cmdProceed_Click();
+    return forms::loaded<frmDisplay>();
 }
 
 } // namespace testing

@@ -25,13 +25,13 @@ shell::MsgAnswer ScriptedSeam::message(QWidget *, const QString &text, shell::Ms
     return buttons == shell::MsgButtons::YesNo ? shell::MsgAnswer::Yes : shell::MsgAnswer::Ok;
 }
 
-QString ScriptedSeam::saveFileName(QWidget *, const shell::FileDialogSpec &spec) {
-    fileDialogs.append(spec);
+QString ScriptedSeam::saveFileName(QWidget *, const shell::FileDialogOptions &options) {
+    fileDialogs.append(options);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString ScriptedSeam::openFileName(QWidget *, const shell::FileDialogSpec &spec) {
-    fileDialogs.append(spec);
+QString ScriptedSeam::openFileName(QWidget *, const shell::FileDialogOptions &options) {
+    fileDialogs.append(options);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 

@@ -29,8 +29,8 @@ public:
 
     shell::MsgAnswer message(QWidget *parent, const QString &text, shell::MsgIcon icon,
                              shell::MsgButtons buttons) override;
-    QString saveFileName(QWidget *parent, const shell::FileDialogSpec &spec) override;
-    QString openFileName(QWidget *parent, const shell::FileDialogSpec &spec) override;
+    QString saveFileName(QWidget *parent, const shell::FileDialogOptions &options) override;
+    QString openFileName(QWidget *parent, const shell::FileDialogOptions &options) override;
     bool printDialog(QWidget *parent, QPrinter &printer, shell::PrintRequest &request) override;
     void runModal(QDialog *dialog) override;
     void openUrl(const QUrl &url) override;
@@ -46,7 +46,7 @@ public:
     // What happened.
     QList<Message> messages;
     QList<QUrl> openedUrls;
-    QList<shell::FileDialogSpec> fileDialogs;
+    QList<shell::FileDialogOptions> fileDialogs;
     QList<shell::PrintRequest> printRequests; // as the dialog was opened
     QList<QPointer<QDialog>> modalWindows;    // shown modally, still open unless closed
     int seedCount = 0;
