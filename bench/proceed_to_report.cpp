@@ -1,11 +1,10 @@
 // Time from the proceed action to the painted report view, median of many runs.
-#include "forms/frmDisplay/frmDisplay.h"
-#include "forms/frmMain/frmMain.h"
-#include "shell/Appearance.h"
-#include "shell/Forms.h"
-#include "tests/support/FormsFixture.h"
+#include "app/Controller.h"
+#include "platform/Appearance.h"
 #include "tests/support/ScriptedSeam.h"
-#include "ui_frmMain.h"
+#include "ui_EntryWindow.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ReportView/ReportView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,7 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<frmDisplay *>(watched))
+        if (event->type() == QEvent::Paint && qobject_cast<orva::ReportView *>(watched))
             seen = true;
         return false;
     }
@@ -33,8 +32,10 @@ protected:
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    appearance::initialise();
+    orva::initialiseAppearance();
     testing::ScriptedSeam seam;
+    orva::Controller controller(seam);
+    controller.start();
     PaintSeen paint;
     app.installEventFilter(&paint);
 
@@ -42,8 +43,7 @@ int main(int argc, char *argv[]) {
     std::vector<double> millis;
     const int months[] = {0, 3, 6, 9};
     for (int i = 0; i < runs; ++i) {
-        frmMain *entry = forms::load<frmMain>();
-        entry->show();
+        orva::EntryWindow *entry = controller.entryWindow();
         entry->controls()->txtName->setText(QStringLiteral("ANN LEE"));
         entry->controls()->cboMonth->setCurrentIndex(months[i % 4]);
         entry->controls()->cboDate->setCurrentIndex(i % 28);
@@ -52,18 +52,17 @@ int main(int argc, char *argv[]) {
 
         QElapsedTimer timer;
         timer.start();
-        entry->cmdProceed_Click();
+        entry->proceed();
         while (!paint.seen)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         millis.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
 
-        forms::loaded<frmDisplay>()->cmdBack_Click();
+        controller.back();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
     std::sort(millis.begin(), millis.end());
     std::printf("proceed to painted report view: median %.2f ms over %d runs (min %.2f, max %.2f)\n",
                 millis[millis.size() / 2], runs, millis.front(), millis.back());
-    testing::unloadEverything();
     return 0;
 }

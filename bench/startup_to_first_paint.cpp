@@ -2,26 +2,23 @@
 // entry window is on screen.
 #include "QuitOnFirstPaint.h"
 
-#include "forms/frmMain/frmMain.h"
-#include "shell/Forms.h"
-#include "shell/QtSeam.h"
-#include "shell/StartUp.h"
+#include "app/ApplicationSetup.h"
+#include "app/Controller.h"
+#include "platform/QtSeam.h"
+#include "windows/EntryWindow/EntryWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    configureApplication();
+    orva::configureApplication();
 
-    shell::QtSeam seam;
-    shell::setSeam(&seam);
-    StartUp();
+    orva::QtSeam seam;
+    orva::Controller controller(seam);
+    controller.start();
     if (seam.endRequested())
         return 1; // another copy holds the lock: not a start-up to measure
 
-    QuitOnFirstPaint quit(forms::loaded<frmMain>());
-    const int code = QApplication::exec();
-    for (QWidget *window : forms::loadedWindows())
-        delete window;
-    return code;
+    QuitOnFirstPaint quit(controller.entryWindow());
+    return QApplication::exec();
 }

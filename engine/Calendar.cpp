@@ -1,6 +1,6 @@
 #include "engine/Calendar.h"
 
-namespace engine {
+namespace orva {
 
 QString trimSpaces(const QString &text) {
     qsizetype first = 0;
@@ -12,4 +12,4 @@ QString trimSpaces(const QString &text) {
     return text.mid(first, last - first);
 }
 
-} // namespace engine
+} // namespace orva

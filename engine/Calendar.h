@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace engine {
+namespace orva {
 
 // Gregorian rule: a century year is a leap year only when divisible by 400.
 constexpr bool isLeapYear(int year) {
@@ -12,4 +12,4 @@ constexpr bool isLeapYear(int year) {
 // Removes leading and trailing spaces only; tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 
-} // namespace engine
+} // namespace orva

@@ -4,17 +4,17 @@
 
 #include <array>
 
-namespace engine {
+namespace orva {
 
 // One row of the built-in reading table: everything a report shows for a sun sign.
 struct SignReading {
-    QString SunSign;
-    QString LuckyFlower;
-    QString LuckyPlants;
-    QString FlowerPlantDesc;
-    QString PositiveTraits;
-    QString NegativeTraits;
-    int PictureIndex = 0; // 1-based index into the flower picture list
+    QString sunSign;
+    QString luckyFlower;
+    QString luckyPlants;
+    QString flowerPlantDesc;
+    QString positiveTraits;
+    QString negativeTraits;
+    int pictureIndex = 0; // 1-based index into the flower picture list
 };
 
 // The twelve signs, in zodiac order starting with Aries.
@@ -38,4 +38,4 @@ constexpr int SignCount = 12;
 // The reading of one sign. The table is built once and never changes.
 const SignReading &readingFor(Sign sign);
 
-} // namespace engine
+} // namespace orva

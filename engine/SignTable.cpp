@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace engine {
+namespace orva {
 
 namespace {
 
@@ -40,13 +40,13 @@ SignReading aries() {
         "excitement wears off. You can be selfish when you are chasing a goal, and you may forget to thank "
         "those who helped you along the way.");
     return SignReading{
-        .SunSign = QStringLiteral("Aries"),
-        .LuckyFlower = QStringLiteral("Sweet Pea, Tiger Lilies, Daisies"),
-        .LuckyPlants = QStringLiteral("Onions, Hollyhock, Thorn-bearing Trees/Shrubs, Some Firs"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 12,
+        .sunSign = QStringLiteral("Aries"),
+        .luckyFlower = QStringLiteral("Sweet Pea, Tiger Lilies, Daisies"),
+        .luckyPlants = QStringLiteral("Onions, Hollyhock, Thorn-bearing Trees/Shrubs, Some Firs"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 12,
     };
 }
 
@@ -76,13 +76,13 @@ SignReading taurus() {
         "anger can be fierce and it lasts. You sometimes value material things more than you should. You "
         "resent being rushed.");
     return SignReading{
-        .SunSign = QStringLiteral("Taurus"),
-        .LuckyFlower = QStringLiteral("Poppy, Lilies"),
-        .LuckyPlants = QStringLiteral("cypress, Vine, Apple, Crab Apple, Pear, Fig, Citrus, Palms"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 9,
+        .sunSign = QStringLiteral("Taurus"),
+        .luckyFlower = QStringLiteral("Poppy, Lilies"),
+        .luckyPlants = QStringLiteral("cypress, Vine, Apple, Crab Apple, Pear, Fig, Citrus, Palms"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 9,
     };
 }
 
@@ -115,13 +115,13 @@ SignReading gemini() {
         "people who want a deeper commitment. You get bored very easily with routine, and you may let "
         "others down when something more exciting comes along.");
     return SignReading{
-        .SunSign = QStringLiteral("Gemini"),
-        .LuckyFlower = QStringLiteral("Lily of the Valley, Red Roses, Azalea"),
-        .LuckyPlants = QStringLiteral("Fern, Nut-Bearing trees, Hazel"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 5,
+        .sunSign = QStringLiteral("Gemini"),
+        .luckyFlower = QStringLiteral("Lily of the Valley, Red Roses, Azalea"),
+        .luckyPlants = QStringLiteral("Fern, Nut-Bearing trees, Hazel"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 5,
     };
 }
 
@@ -156,13 +156,13 @@ SignReading cancer() {
         "of sentiment. You dislike change and may refuse new chances out of fear. Your self-pity can wear "
         "down even your closest friends.");
     return SignReading{
-        .SunSign = QStringLiteral("Cancer"),
-        .LuckyFlower = QStringLiteral("Larkspur, White Roses, White Lilies"),
-        .LuckyPlants = QStringLiteral("Cabbage, Cow Parsley"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 4,
+        .sunSign = QStringLiteral("Cancer"),
+        .luckyFlower = QStringLiteral("Larkspur, White Roses, White Lilies"),
+        .luckyPlants = QStringLiteral("Cabbage, Cow Parsley"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 4,
     };
 }
 
@@ -198,13 +198,13 @@ SignReading leo() {
         "You are easily hurt by criticism, even when it is meant kindly. Your need to be admired can make "
         "you a poor judge of flattering friends who are not sincere.");
     return SignReading{
-        .SunSign = QStringLiteral("Leo"),
-        .LuckyFlower = QStringLiteral("Sunflower"),
-        .LuckyPlants = QStringLiteral("Palm, Bay, Laurel, Walnut, Olive, Citrus Trees"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive1 + QLatin1Char(' ') + positive2,
-        .NegativeTraits = negative,
-        .PictureIndex = 11,
+        .sunSign = QStringLiteral("Leo"),
+        .luckyFlower = QStringLiteral("Sunflower"),
+        .luckyPlants = QStringLiteral("Palm, Bay, Laurel, Walnut, Olive, Citrus Trees"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive1 + QLatin1Char(' ') + positive2,
+        .negativeTraits = negative,
+        .pictureIndex = 11,
     };
 }
 
@@ -231,13 +231,13 @@ SignReading virgo() {
         "may find it hard to relax or to accept help. You may nag the people you love about their little "
         "faults. Your shyness can make you seem cold.");
     return SignReading{
-        .SunSign = QStringLiteral("Virgo"),
-        .LuckyFlower = QStringLiteral("Pansy, Blue Flowers"),
-        .LuckyPlants = QStringLiteral("Cherry, Nut Bearing Trees"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 8,
+        .sunSign = QStringLiteral("Virgo"),
+        .luckyFlower = QStringLiteral("Pansy, Blue Flowers"),
+        .luckyPlants = QStringLiteral("Cherry, Nut Bearing Trees"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 8,
     };
 }
 
@@ -265,13 +265,13 @@ SignReading libra() {
         "when work gets boring. You may hide your true feelings to keep the peace. You rely too much on the "
         "approval of others. You sometimes flirt or make promises you cannot keep.");
     return SignReading{
-        .SunSign = QStringLiteral("Libra"),
-        .LuckyFlower = QStringLiteral("Rose, Red Tulips"),
-        .LuckyPlants = QStringLiteral("Plum, Ash, Poplar and Taurean Trees"),
-        .FlowerPlantDesc = flowers,
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 10,
+        .sunSign = QStringLiteral("Libra"),
+        .luckyFlower = QStringLiteral("Rose, Red Tulips"),
+        .luckyPlants = QStringLiteral("Plum, Ash, Poplar and Taurean Trees"),
+        .flowerPlantDesc = flowers,
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 10,
     };
 }
 
@@ -302,13 +302,13 @@ SignReading scorpio() {
         "You may suspect others of bad motives without reason, and you find it very hard to trust anyone. "
         "You can be obsessive about the things and people you want.");
     return SignReading{
-        .SunSign = QStringLiteral("Scorpio"),
-        .LuckyFlower = QStringLiteral("Chyrsanthemum, Gardenias, Lilies"),
-        .LuckyPlants = QStringLiteral("Honey-Suckle, Cactus, Yew, Blackthorn, Bushy Shrubs"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 2,
+        .sunSign = QStringLiteral("Scorpio"),
+        .luckyFlower = QStringLiteral("Chyrsanthemum, Gardenias, Lilies"),
+        .luckyPlants = QStringLiteral("Honey-Suckle, Cactus, Yew, Blackthorn, Bushy Shrubs"),
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 2,
     };
 }
 
@@ -337,14 +337,14 @@ SignReading sagittarius() {
         "as the novelty fades. You can be careless with money and details. You sometimes promise more than "
         "you can deliver. You dislike rules and may ignore advice that you do not want to hear.");
     return SignReading{
-        .SunSign = QStringLiteral("Sagittarius"),
-        .LuckyFlower = QStringLiteral("Narcissus, Carnations"),
-        .LuckyPlants = QStringLiteral(
+        .sunSign = QStringLiteral("Sagittarius"),
+        .luckyFlower = QStringLiteral("Narcissus, Carnations"),
+        .luckyPlants = QStringLiteral(
             "Blackberry, Thistle, Moss, Sage, Rush, Lime, Birch, Mulberry, Oak, Ash, Chestnut"),
-        .FlowerPlantDesc = twoParagraphs(flowers1, flowers2),
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 6,
+        .flowerPlantDesc = twoParagraphs(flowers1, flowers2),
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 6,
     };
 }
 
@@ -372,13 +372,13 @@ SignReading capricorn() {
         "that you are wrong. You can be stingy with money, even when there is no need. Your fear of failure "
         "may hold you back from taking risks that would help you grow.");
     return SignReading{
-        .SunSign = QStringLiteral("Capricorn"),
-        .LuckyFlower = QStringLiteral("Carnation, Poinsettia"),
-        .LuckyPlants = QStringLiteral("Pine, Elm, Yew, Willow, Aspen, Poplar"),
-        .FlowerPlantDesc = flowers,
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 1,
+        .sunSign = QStringLiteral("Capricorn"),
+        .luckyFlower = QStringLiteral("Carnation, Poinsettia"),
+        .luckyPlants = QStringLiteral("Pine, Elm, Yew, Willow, Aspen, Poplar"),
+        .flowerPlantDesc = flowers,
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 1,
     };
 }
 
@@ -408,13 +408,13 @@ SignReading aquarius() {
         "rules for no good reason. You resist routine. You can be tactless and eccentric, which puzzles "
         "those around you. Your need for independence may make it hard for you to commit.");
     return SignReading{
-        .SunSign = QStringLiteral("Aquarius"),
-        .LuckyFlower = QStringLiteral("Orchid"),
-        .LuckyPlants = QStringLiteral("Kiwi, Fruit Trees, Elderberry, Olive, Alder"),
-        .FlowerPlantDesc = flowers,
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 7,
+        .sunSign = QStringLiteral("Aquarius"),
+        .luckyFlower = QStringLiteral("Orchid"),
+        .luckyPlants = QStringLiteral("Kiwi, Fruit Trees, Elderberry, Olive, Alder"),
+        .flowerPlantDesc = flowers,
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 7,
     };
 }
 
@@ -443,13 +443,13 @@ SignReading pisces() {
         "without a purpose. You can sink into gloom and self-doubt. You are easily hurt, and you may lack "
         "the willpower to say no to others.");
     return SignReading{
-        .SunSign = QStringLiteral("Pisces"),
-        .LuckyFlower = QStringLiteral("Jonquil, Daffodils"),
-        .LuckyPlants = QStringLiteral("Willow, Fig, Trees growing near Water"),
-        .FlowerPlantDesc = flowers,
-        .PositiveTraits = positive,
-        .NegativeTraits = negative,
-        .PictureIndex = 3,
+        .sunSign = QStringLiteral("Pisces"),
+        .luckyFlower = QStringLiteral("Jonquil, Daffodils"),
+        .luckyPlants = QStringLiteral("Willow, Fig, Trees growing near Water"),
+        .flowerPlantDesc = flowers,
+        .positiveTraits = positive,
+        .negativeTraits = negative,
+        .pictureIndex = 3,
     };
 }
 
@@ -465,4 +465,4 @@ const SignReading &readingFor(Sign sign) {
     return table.at(static_cast<std::size_t>(sign));
 }
 
-} // namespace engine
+} // namespace orva

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace engine {
+namespace orva {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::optional<Sign> resolveSign(int monthPosition, int dayPosition) {
     return std::nullopt;
 }
 
-} // namespace engine
+} // namespace orva

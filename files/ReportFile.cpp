@@ -1,15 +1,20 @@
 #include "files/ReportFile.h"
 
-#include "files/LineCodec.h"
+#include "files/Cp1252.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QVarLengthArray>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace reportfile {
+namespace orva {
 
 namespace {
 
@@ -54,7 +59,7 @@ public:
         }
         QStringList decoded;
         for (const QByteArray &line : std::as_const(m_lines))
-            decoded.append(modHelp::DecodeText(modHelp::fromCp1252(line)));
+            decoded.append(decodeText(cp1252::toUnicode(line)));
         return decoded;
     }
 
@@ -74,7 +79,7 @@ private:
         m_lines.append(m_overlong ? QByteArray() : m_current);
         m_current.clear();
         m_overlong = false;
-        if (m_lines.size() == kLineCount)
+        if (m_lines.size() == kReportLineCount)
             m_done = true;
     }
 
@@ -87,15 +92,55 @@ private:
     bool m_done = false;
 };
 
+// The system's reason for the last failed call; Qt itself often says only
+// "Unknown error" for a failed save.
+QString systemReason() {
+    const int code = errno;
+    return code != 0 ? qt_error_string(code) : QStringLiteral("The file could not be written.");
+}
+
+// Empty on success, else why the file could not be written. The bytes go to
+// a temporary file that replaces the old one only when complete, so a failed
+// save never leaves a damaged or emptied report behind.
+QString writeBytes(const QString &path, const QByteArray &bytes) {
+    const QFileInfo target(path);
+    if (target.isDir())
+        return QStringLiteral("There is a folder of that name.");
+    if (!target.dir().exists())
+        return QStringLiteral("The folder does not exist.");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("The file is read-only.");
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return systemReason();
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = systemReason();
+        file.cancelWriting();
+        return reason;
+    }
+    errno = 0;
+    if (!file.commit())
+        return systemReason();
+    return {};
+}
+
 } // namespace
 
 QByteArray encodeLines(const QStringList &values) {
     QByteArray bytes;
     for (const QString &value : values) {
-        bytes.append(modHelp::toCp1252(modHelp::EncodeText(value)));
+        bytes.append(cp1252::fromUnicode(encodeText(value)));
         bytes.append("\r\n");
     }
     return bytes;
+}
+
+QByteArray encodeReport(const BirthData &birth) {
+    return encodeLines(
+        {birth.name, QString::number(birth.day), birth.monthName(), QString::number(birth.year)});
 }
 
 QStringList decodeLines(QByteArrayView data, const ReadLimits &limits) {
@@ -132,4 +177,16 @@ QStringList readFile(const QString &path, const ReadLimits &limits) {
     return readLines(file, limits);
 }
 
-} // namespace reportfile
+bool hasReportName(const QString &path) {
+    return path.endsWith(QStringLiteral("flo"), Qt::CaseSensitive);
+}
+
+SavedEntry readReport(const QString &path) {
+    return savedEntryFromTexts(readFile(path));
+}
+
+QString writeReport(const QString &path, const BirthData &birth) {
+    return writeBytes(path, encodeReport(birth));
+}
+
+} // namespace orva

@@ -7,9 +7,11 @@
 
 class QIODevice;
 
-// The saved report file without any window: four values, one encoded line
-// each, every line ended by CR LF.
-namespace reportfile {
+#include "engine/BirthData.h"
+
+// The saved report file: four values (name, day, month name, year), one
+// encoded line each, every line ended by CR LF.
+namespace orva {
 
 // Bounds that keep a wrong or hostile file from costing time or memory.
 struct ReadLimits {
@@ -17,10 +19,12 @@ struct ReadLimits {
     qsizetype scanBytes = 1 << 20; // lines starting or ending beyond this are not read
 };
 
-constexpr int kLineCount = 4;
+constexpr int kReportLineCount = 4;
 
 // The file's bytes for `values` (name, day, month, year), each through EncodeText.
 QByteArray encodeLines(const QStringList &values);
+// The file's bytes for one report's birth data.
+QByteArray encodeReport(const BirthData &birth);
 
 // The decoded first lines (at most four) of a file's contents. A line ends at
 // CR LF; the last one may end at the end of the data instead.
@@ -31,4 +35,13 @@ QStringList readLines(QIODevice &device, const ReadLimits &limits = {}, qsizetyp
 // (missing, a folder, a pipe, a device) has no lines; opening never blocks.
 QStringList readFile(const QString &path, const ReadLimits &limits = {});
 
-} // namespace reportfile
+// Only a name ending in "flo" is taken for a report (checked before reading).
+bool hasReportName(const QString &path);
+// The report in a file, matched against the entry window's lists. Lines the
+// file does not have, or that cannot be read, count as empty.
+SavedEntry readReport(const QString &path);
+// Writes one report's file. Empty on success, else why it could not be
+// written; a failed save leaves any earlier file as it was.
+QString writeReport(const QString &path, const BirthData &birth);
+
+} // namespace orva

@@ -4,38 +4,35 @@
 
 namespace testing {
 
-ScriptedSeam::ScriptedSeam() {
-    shell::setSeam(this);
-}
+ScriptedSeam::ScriptedSeam() = default;
 
 ScriptedSeam::~ScriptedSeam() {
     for (const QPointer<QDialog> &dialog : std::as_const(modalWindows))
         delete dialog.data();
-    shell::setSeam(nullptr);
 }
 
-shell::MsgAnswer ScriptedSeam::message(QWidget *, const QString &text, shell::MsgIcon icon,
-                                       shell::MsgButtons buttons) {
-    const Message shown{shell::applicationTitle(), text, icon, buttons};
+orva::MsgAnswer ScriptedSeam::message(QWidget *, const QString &text, orva::MsgIcon icon,
+                                      orva::MsgButtons buttons) {
+    const Message shown{orva::applicationTitle(), text, icon, buttons};
     messages.append(shown);
     if (onMessage)
         onMessage(shown);
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
-    return buttons == shell::MsgButtons::YesNo ? shell::MsgAnswer::Yes : shell::MsgAnswer::Ok;
+    return buttons == orva::MsgButtons::YesNo ? orva::MsgAnswer::Yes : orva::MsgAnswer::Ok;
 }
 
-QString ScriptedSeam::saveFileName(QWidget *, const shell::FileDialogOptions &options) {
+QString ScriptedSeam::saveFileName(QWidget *, const orva::FileDialogOptions &options) {
     fileDialogs.append(options);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-QString ScriptedSeam::openFileName(QWidget *, const shell::FileDialogOptions &options) {
+QString ScriptedSeam::openFileName(QWidget *, const orva::FileDialogOptions &options) {
     fileDialogs.append(options);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
-bool ScriptedSeam::printDialog(QWidget *, QPrinter &printer, shell::PrintRequest &request) {
+bool ScriptedSeam::printDialog(QWidget *, QPrinter &printer, orva::PrintRequest &request) {
     printRequests.append(request);
     if (!printAnswer)
         return false;

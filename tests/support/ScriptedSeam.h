@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Seam.h"
+#include "platform/Seam.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,23 +15,23 @@ namespace testing {
 
 // A seam that never blocks: it records every outside interaction and answers
 // from scripts the test has queued. Unscripted questions get the first button.
-class ScriptedSeam final : public shell::Seam {
+class ScriptedSeam final : public orva::Seam {
 public:
     struct Message {
         QString title;
         QString text;
-        shell::MsgIcon icon;
-        shell::MsgButtons buttons;
+        orva::MsgIcon icon;
+        orva::MsgButtons buttons;
     };
 
     ScriptedSeam();
     ~ScriptedSeam() override;
 
-    shell::MsgAnswer message(QWidget *parent, const QString &text, shell::MsgIcon icon,
-                             shell::MsgButtons buttons) override;
-    QString saveFileName(QWidget *parent, const shell::FileDialogOptions &options) override;
-    QString openFileName(QWidget *parent, const shell::FileDialogOptions &options) override;
-    bool printDialog(QWidget *parent, QPrinter &printer, shell::PrintRequest &request) override;
+    orva::MsgAnswer message(QWidget *parent, const QString &text, orva::MsgIcon icon,
+                            orva::MsgButtons buttons) override;
+    QString saveFileName(QWidget *parent, const orva::FileDialogOptions &options) override;
+    QString openFileName(QWidget *parent, const orva::FileDialogOptions &options) override;
+    bool printDialog(QWidget *parent, QPrinter &printer, orva::PrintRequest &request) override;
     void runModal(QDialog *dialog) override;
     void openUrl(const QUrl &url) override;
     QDate today() override { return todayDate; }
@@ -46,19 +46,19 @@ public:
     // What happened.
     QList<Message> messages;
     QList<QUrl> openedUrls;
-    QList<shell::FileDialogOptions> fileDialogs;
-    QList<shell::PrintRequest> printRequests; // as the dialog was opened
-    QList<QPointer<QDialog>> modalWindows;    // shown modally, still open unless closed
+    QList<orva::FileDialogOptions> fileDialogs;
+    QList<orva::PrintRequest> printRequests; // as the dialog was opened
+    QList<QPointer<QDialog>> modalWindows;   // shown modally, still open unless closed
     int seedCount = 0;
     int flushCount = 0;
     int endCount = 0;
     int endCode = -1;
 
     // What to answer.
-    QQueue<shell::MsgAnswer> messageAnswers;
+    QQueue<orva::MsgAnswer> messageAnswers;
     QQueue<QString> fileAnswers; // empty string = cancel
     // Print dialog: return false to cancel; may set up the printer (e.g. a PDF file).
-    std::function<bool(QPrinter &, shell::PrintRequest &)> printAnswer;
+    std::function<bool(QPrinter &, orva::PrintRequest &)> printAnswer;
     // Called while a modal window is "open"; the window is closed afterwards
     // unless keepModalOpen is set.
     std::function<void(QDialog *)> whileModal;

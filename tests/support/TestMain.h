@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Appearance.h"
+#include "platform/Appearance.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,7 +11,7 @@
     int main(int argc, char *argv[]) {                                                                       \
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
-        appearance::initialise();                                                                            \
+        orva::initialiseAppearance();                                                                        \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

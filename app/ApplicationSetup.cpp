@@ -1,0 +1,18 @@
+#include "app/ApplicationSetup.h"
+
+#include "platform/Appearance.h"
+
+#include <QApplication>
+
+namespace orva {
+
+void configureApplication() {
+    QApplication::setApplicationName(QStringLiteral(ORVA_EXECUTABLE));
+    QApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVA_APP_ID));
+    // The program ends only through its exit window, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    initialiseAppearance();
+}
+
+} // namespace orva

@@ -1,0 +1,570 @@
+#include "engine/BirthData.h"
+#include "engine/SignReading.h"
+#include "engine/WebAddresses.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestMain.h"
+#include "ui_EntryWindow.h"
+#include "ui_ReportView.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "windows/ReportFrame/ReportFrame.h"
+#include "windows/ReportView/ReportView.h"
+#include "windows/common/FlowerPictures.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace {
+
+QRect twipsToPixels(int left, int top, int width, int height) {
+    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+}
+
+// A control's rectangle measured from the inside corner of its container, as
+// the layout gives it.
+QRect insideRect(const QWidget *control) {
+    return control->geometry().translated(-control->parentWidget()->contentsRect().topLeft());
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a report-view command leaves behind, to compare a button with its menu entry.
+struct Outcome {
+    bool viewLoaded = false;
+    bool frameLoaded = false;
+    bool entryVisible = false;
+    bool exitWindowVisible = false;
+    QStringList modalWindows;
+    int programEnds = 0;
+
+    bool operator==(const Outcome &) const = default;
+};
+
+QDebug operator<<(QDebug debug, const Outcome &o) {
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "view " << o.viewLoaded << " frame " << o.frameLoaded << " entry " << o.entryVisible
+                    << " exit window " << o.exitWindowVisible << " modals " << o.modalWindows << " ends "
+                    << o.programEnds;
+    return debug;
+}
+
+char *toString(const Outcome &o) {
+    QString text;
+    QDebug(&text) << o;
+    return qstrdup(text.toUtf8().constData());
+}
+
+} // namespace
+
+class TestReportView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void look_data();
+    void look();
+    void sizedToText_data();
+    void sizedToText();
+    void valueLabelsTakeTheirTextWidth_data();
+    void valueLabelsTakeTheirTextWidth();
+    void paragraphsWrapAndNeverGrow();
+    void everyReadingShowsWhole_data();
+    void everyReadingShowsWhole();
+    void flowerPictureSize_data();
+    void flowerPictureSize();
+    void stackingAndTabOrder();
+    void menuBarIsTheFrames();
+    void menuEntryMatchesButton_data();
+    void menuEntryMatchesButton();
+    void backShowsEntriesAgain();
+    void keys_data();
+    void keys();
+    void links_data();
+    void links();
+    void restoredFrameScrolls();
+
+private:
+    orva::ReportView *showReport();
+    Outcome outcome() const;
+    std::unique_ptr<testing::ProgramRun> app;
+};
+
+void TestReportView::init() {
+    app = std::make_unique<testing::ProgramRun>();
+}
+
+void TestReportView::cleanup() {
+    app.reset();
+}
+
+// A report for ANN LEE, born 5 January 1980, shown the way the user gets it.
+orva::ReportView *TestReportView::showReport() {
+    orva::ReportView *view = app->showAnnLeeReport();
+    if (view)
+        view->ensurePolished();
+    return view;
+}
+
+Outcome TestReportView::outcome() const {
+    Outcome o;
+    o.viewLoaded = app->controller.reportView() != nullptr;
+    o.frameLoaded = app->controller.reportFrame() != nullptr;
+    o.entryVisible = app->controller.entryWindow() && app->controller.entryWindow()->isVisible();
+    o.exitWindowVisible = app->controller.exitWindow() && app->controller.exitWindow()->isVisible();
+    for (const QPointer<QDialog> &dialog : std::as_const(app->seam.modalWindows))
+        o.modalWindows.append(dialog ? QString::fromLatin1(dialog->metaObject()->className())
+                                     : QStringLiteral("(closed)"));
+    o.programEnds = app->seam.endCount;
+    return o;
+}
+
+void TestReportView::layout_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("rect"); // in pixels, from the layout's twips
+
+    const auto row = [](const char *control, const char *container, int l, int t, int w, int h) {
+        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(container)
+                               << twipsToPixels(l, t, w, h);
+    };
+    row("Picture5", "centralwidget", 0, 9000, 11265, 1215);
+    row("Picture4", "centralwidget", 0, 40, 11265, 495);
+    row("Frame1", "centralwidget", 0, 480, 11265, 8415);
+    row("cmdPrint", "Picture5", 7560, 120, 1140, 465);
+    row("cmdBack", "Picture5", 8760, 120, 1140, 465);
+    row("cmdExit", "Picture5", 9960, 120, 1140, 465);
+    row("lblCobrand", "Picture5", 120, 120, 6945, 615);
+    row("Label7", "Picture5", 4680, 720, 6405, 435);
+    row("lblFullBrand", "Picture5", 120, 120, 6945, 615);
+    row("Label61", "Picture4", 0, 0, 11040, 585);
+    row("Frame4", "Frame1", 80, 120, 11055, 4815);
+    row("Frame3", "Frame1", 80, 4920, 11055, 3375);
+    row("Picture1", "Frame4", 120, 240, 10815, 495);
+    row("lblNegativeTraits", "Frame4", 120, 3360, 10815, 1335);
+    row("lblPositiveTraits", "Frame4", 120, 1080, 10815, 1935);
+    row("Picture2", "Frame3", 120, 240, 10815, 495);
+    row("Picture3", "Frame3", 120, 840, 10815, 495);
+    row("lblFlowerPlantDesc", "Frame3", 120, 1440, 8535, 1815);
+}
+
+void TestReportView::layout() {
+    QFETCH(QString, control);
+    QFETCH(QString, container);
+    QFETCH(QRect, rect);
+
+    orva::ReportView *view = showReport();
+    QVERIFY(view);
+    QCOMPARE(view->controls()->centralwidget->size(), QSize(751, 682));
+    const QWidget *widget = view->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), container);
+    QCOMPARE(insideRect(widget), rect);
+}
+
+void TestReportView::look_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("points"); // 0: no text of its own
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QColor>("text"); // invalid: not checked
+    QTest::addColumn<QColor>("back");
+
+    const QColor none;
+    const QColor yellow(0xFF, 0xFF, 0x00), darkRed(0x40, 0x00, 0x00), periwinkle(0x80, 0x80, 0xFF);
+    const QColor lavender(0xC0, 0xC0, 0xFF), grey(0xC0, 0xC0, 0xC0), blue(0x00, 0x00, 0xFF);
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QTest::newRow("window") << "centralwidget" << 8.25 << false << false << none << lavender;
+    QTest::newRow("banner") << "Picture4" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("bottom bar") << "Picture5" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("strip") << "Picture2" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("panel") << "Frame1" << 0.0 << false << false << none << lavender;
+    QTest::newRow("button") << "cmdExit" << 8.25 << true << false << none << grey;
+    QTest::newRow("discussion board") << "Label61" << 8.25 << true << true << yellow << none;
+    QTest::newRow("learn more") << "Label7" << 8.25 << true << true << yellow << none;
+    QTest::newRow("full brand") << "lblFullBrand" << 8.25 << true << true << blue << buttonFace;
+    QTest::newRow("co-brand") << "lblCobrand" << 8.25 << true << true << blue << buttonFace;
+    QTest::newRow("heading") << "Label4" << 8.25 << true << true << none << none;
+    QTest::newRow("sun sign") << "lblSunSignYourSunSign" << 9.75 << true << false << yellow << none;
+    QTest::newRow("lucky plants") << "lblLuckyPlants" << 8.25 << true << false << darkRed << none;
+    QTest::newRow("paragraph") << "lblNegativeTraits" << 8.25 << false << false << darkRed << periwinkle;
+    QTest::newRow("flower text") << "lblFlowerPlantDesc" << 8.25 << false << false << darkRed << periwinkle;
+}
+
+void TestReportView::look() {
+    QFETCH(QString, control);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QColor, text);
+    QFETCH(QColor, back);
+
+    orva::ReportView *view = showReport();
+    QWidget *widget = view->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->ensurePolished();
+    if (points > 0) {
+        QCOMPARE(widget->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(widget->font().pointSizeF(), points);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->font().underline(), underline);
+    }
+    if (text.isValid())
+        QCOMPARE(widget->palette().color(widget->foregroundRole()), text);
+    if (back.isValid())
+        QCOMPARE(widget->palette().color(widget->backgroundRole()), back);
+}
+
+void TestReportView::sizedToText_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("leftTwips");   // -1: centred instead
+    QTest::addColumn<int>("centreTwips"); // -1: left-aligned instead
+    QTest::addColumn<int>("topTwips");
+
+    QTest::newRow("Positive Traits") << "Label4"
+                                     << "Positive Traits" << 120 << -1 << 840;
+    QTest::newRow("Negative Traits") << "Label5"
+                                     << "Negative Traits" << 120 << -1 << 3120;
+    QTest::newRow("Sun Sign") << "Label1"
+                              << "Sun Sign" << -1 << 5632 << 0;
+    QTest::newRow("Lucky Flower") << "Label2"
+                                  << "Lucky Flower" << -1 << 5632 << 0;
+    QTest::newRow("Lucky Plants, 23 twips right") << "Label3"
+                                                  << "Lucky Plants" << -1 << 5655 << 0;
+}
+
+void TestReportView::sizedToText() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(int, leftTwips);
+    QFETCH(int, centreTwips);
+    QFETCH(int, topTwips);
+
+    orva::ReportView *view = showReport();
+    const auto *label = view->findChild<QLabel *>(control);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    const QRect rect = insideRect(label);
+    QCOMPARE(rect.top(), qRound(topTwips / 15.0));
+    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
+    QVERIFY2(rect.width() >= textWidth && rect.width() <= textWidth + 2,
+             qPrintable(QString::number(rect.width())));
+    if (leftTwips >= 0)
+        QCOMPARE(rect.left(), qRound(leftTwips / 15.0));
+    else
+        QVERIFY2(qAbs(rect.left() + rect.width() / 2.0 - centreTwips / 15.0) <= 0.5,
+                 qPrintable(QStringLiteral("%1 + %2").arg(rect.left()).arg(rect.width())));
+}
+
+void TestReportView::valueLabelsTakeTheirTextWidth_data() {
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("flower");
+    QTest::addColumn<QString>("plants");
+
+    QTest::newRow("short") << "Leo"
+                           << "Rose"
+                           << "Fig";
+    QTest::newRow("long")
+        << "Sagittarius"
+        << "Lily of the Valley, Red Roses, Azalea, Sweet Pea, Tiger Lilies"
+        << "Blackberry, Thistle, Moss, Sage, Rush, Lime, Birch, Mulberry, Oak, Ash, Chestnut";
+}
+
+void TestReportView::valueLabelsTakeTheirTextWidth() {
+    QFETCH(QString, sign);
+    QFETCH(QString, flower);
+    QFETCH(QString, plants);
+
+    orva::ReportView *view = showReport();
+    Ui::ReportView *ui = view->controls();
+    orva::SignReading reading;
+    reading.sunSign = sign;
+    reading.luckyFlower = flower;
+    reading.luckyPlants = plants;
+    reading.pictureIndex = 1;
+    view->showReport({{}, reading});
+
+    const QList<QPair<QLabel *, int>> values{
+        {ui->lblSunSignYourSunSign, 195}, {ui->lblLuckyFlower, 240}, {ui->lblLuckyPlants, 240}};
+    for (const auto &[label, topTwips] : values) {
+        const QRect rect = insideRect(label);
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(rect.width() >= textWidth && rect.width() <= textWidth + 2, qPrintable(label->objectName()));
+        QVERIFY2(qAbs(rect.left() + rect.width() / 2.0 - 5632 / 15.0) <= 0.5,
+                 qPrintable(label->objectName()));
+        QCOMPARE(rect.top(), qRound(topTwips / 15.0));
+    }
+}
+
+void TestReportView::paragraphsWrapAndNeverGrow() {
+    orva::ReportView *view = showReport();
+    Ui::ReportView *ui = view->controls();
+    const QList<QLabel *> paragraphs{ui->lblPositiveTraits, ui->lblNegativeTraits, ui->lblFlowerPlantDesc};
+    QList<QRect> before;
+    for (QLabel *label : paragraphs)
+        before.append(label->geometry());
+
+    orva::SignReading reading;
+    reading.positiveTraits = QStringLiteral("Brave. ").repeated(200);
+    reading.negativeTraits = QStringLiteral("Rash. ").repeated(200);
+    reading.flowerPlantDesc = QStringLiteral("Red.\r\nBold.");
+    reading.pictureIndex = 1;
+    view->showReport({{}, reading});
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        QCOMPARE(paragraphs[i]->geometry(), before[i]);
+        QVERIFY(paragraphs[i]->wordWrap());
+        QCOMPARE(paragraphs[i]->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+void TestReportView::everyReadingShowsWhole_data() {
+    QTest::addColumn<int>("sign");
+    for (int sign = 0; sign < orva::SignCount; ++sign)
+        QTest::newRow(qPrintable(orva::readingFor(orva::Sign(sign)).sunSign)) << sign;
+}
+
+void TestReportView::everyReadingShowsWhole() {
+    QFETCH(int, sign);
+
+    orva::ReportView *view = showReport();
+    Ui::ReportView *ui = view->controls();
+    const orva::SignReading &reading = orva::readingFor(orva::Sign(sign));
+    view->showReport({{}, reading});
+
+    for (QLabel *paragraph : {ui->lblPositiveTraits, ui->lblNegativeTraits, ui->lblFlowerPlantDesc}) {
+        const int needed = paragraph->heightForWidth(paragraph->contentsRect().width());
+        QVERIFY2(needed <= paragraph->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 needs %2 px").arg(paragraph->objectName()).arg(needed)));
+    }
+    for (QLabel *value : {ui->lblSunSignYourSunSign, ui->lblLuckyFlower, ui->lblLuckyPlants})
+        QVERIFY2(value->parentWidget()->contentsRect().contains(value->geometry()),
+                 qPrintable(value->objectName()));
+    QVERIFY(ui->Frame3->contentsRect().contains(ui->picFlower->geometry()));
+    QVERIFY(!ui->picFlower->geometry().intersects(ui->lblFlowerPlantDesc->geometry()));
+}
+
+void TestReportView::flowerPictureSize_data() {
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QSize>("size"); // the box, edge included
+
+    QTest::newRow("1: 138 x 102, as laid out") << 1 << QSize(140, 104);
+    QTest::newRow("2: 136 x 102 gives 2070 x 1560 twips") << 2 << QSize(138, 104);
+    QTest::newRow("8: 137 x 104") << 8 << QSize(139, 106);
+}
+
+void TestReportView::flowerPictureSize() {
+    QFETCH(int, picture);
+    QFETCH(QSize, size);
+
+    orva::ReportView *view = showReport();
+    QLabel *box = view->controls()->picFlower;
+    orva::SignReading reading;
+    reading.pictureIndex = picture;
+    view->showReport({{}, reading});
+    QCOMPARE(box->frameWidth(), 1);
+    QCOMPARE(box->contentsRect().size(), orva::flowerPicture(picture).size());
+    QCOMPARE(insideRect(box), QRect(QPoint(qRound(8835 / 15.0), qRound(1560 / 15.0)), size));
+}
+
+void TestReportView::stackingAndTabOrder() {
+    orva::ReportView *view = showReport();
+    Ui::ReportView *ui = view->controls();
+
+    const QObjectList bands = ui->centralwidget->children();
+    QVERIFY(bands.indexOf(ui->Picture5) < bands.indexOf(ui->Picture4));
+    QVERIFY(bands.indexOf(ui->Picture4) < bands.indexOf(ui->Frame1));
+    const QObjectList bar = ui->Picture5->children();
+    QVERIFY(bar.indexOf(ui->lblCobrand) < bar.indexOf(ui->lblFullBrand));
+    // The doubled ampersand of the co-brand caption shows as one.
+    QVERIFY(ui->lblCobrand->text().contains(QStringLiteral("site's name &  link here")));
+
+    QStringList order;
+    QWidget *widget = ui->Picture1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && view->isAncestorOf(widget))
+            order.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != ui->Picture1);
+    QCOMPARE(order, (QStringList{"Picture1", "picFlower", "Picture4", "Picture5", "cmdExit", "cmdBack",
+                                 "cmdPrint", "Picture3", "Picture2"}));
+    QCOMPARE(view->focusWidget(), ui->Picture1);
+}
+
+void TestReportView::menuBarIsTheFrames() {
+    showReport();
+    QMenuBar *bar = app->controller.reportFrame()->menuBar();
+    QStringList top;
+    QStringList entries;
+    for (QAction *action : bar->actions()) {
+        top.append(action->text());
+        if (QMenu *menu = action->menu())
+            for (QAction *entry : menu->actions()) {
+                entries.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+                QVERIFY(entry->shortcut().isEmpty());
+            }
+    }
+    QCOMPARE(top, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QCOMPARE(entries, (QStringList{"Print", "&Back", "E&xit", "&Online Help", "&Visit Us Online", "-",
+                                   "&Check for Software Update", "-", "&About Software"}));
+    QVERIFY(!bar->actions().last()->isEnabled());
+}
+
+void TestReportView::menuEntryMatchesButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("Print") << "cmdPrint"
+                           << "Print";
+    QTest::newRow("Back") << "cmdBack"
+                          << "&Back";
+    QTest::newRow("Exit") << "cmdExit"
+                          << "E&xit";
+}
+
+void TestReportView::menuEntryMatchesButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+
+    showReport()->findChild<QPushButton *>(button)->click();
+    settle();
+    const Outcome byButton = outcome();
+
+    cleanup();
+    init();
+    showReport();
+    QAction *menuEntry = nullptr;
+    QMenu *file = app->controller.reportFrame()->menuBar()->actions().first()->menu();
+    for (QAction *action : file->actions())
+        if (action->text() == entry)
+            menuEntry = action;
+    QVERIFY(menuEntry);
+    menuEntry->trigger();
+    settle();
+    QCOMPARE(outcome(), byButton);
+    QCOMPARE(byButton.programEnds, 0);
+}
+
+void TestReportView::backShowsEntriesAgain() {
+    QPointer<orva::ReportView> first = showReport();
+    const QString sign = first->controls()->lblSunSignYourSunSign->text();
+    first->controls()->cmdBack->click();
+    settle();
+
+    QVERIFY(!first);
+    QVERIFY(!app->controller.reportFrame());
+    QVERIFY(!app->controller.exitWindow() || !app->controller.exitWindow()->isVisible());
+    Ui::EntryWindow *ui = app->controller.entryWindow()->controls();
+    QVERIFY(app->controller.entryWindow()->isVisible());
+    QCOMPARE(ui->txtName->text(), QStringLiteral("ANN LEE"));
+    QCOMPARE(ui->cboDate->currentText(), QStringLiteral("5"));
+    QCOMPARE(ui->cboMonth->currentText(), QStringLiteral("January"));
+    QCOMPARE(ui->cboYear->currentText(), QStringLiteral("1980"));
+
+    app->controller.entryWindow()->proceed();
+    orva::ReportView *second = app->controller.reportView();
+    QVERIFY(second);
+    QCOMPARE(second->controls()->lblSunSignYourSunSign->text(), sign);
+    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
+    QVERIFY(app->seam.messages.isEmpty());
+}
+
+void TestReportView::keys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+
+    QTest::newRow("Esc on a picture box") << "Picture1" << int(Qt::Key_Escape) << "cmdExit";
+    QTest::newRow("Esc on Back") << "cmdBack" << int(Qt::Key_Escape) << "cmdExit";
+    QTest::newRow("Esc on Print") << "cmdPrint" << int(Qt::Key_Escape) << "cmdExit";
+    QTest::newRow("Enter on a picture box") << "picFlower" << int(Qt::Key_Return) << "cmdExit";
+    QTest::newRow("keypad Enter on a strip") << "Picture2" << int(Qt::Key_Enter) << "cmdExit";
+    QTest::newRow("Enter on Exit") << "cmdExit" << int(Qt::Key_Return) << "cmdExit";
+    QTest::newRow("Enter on Back") << "cmdBack" << int(Qt::Key_Return) << "cmdBack";
+    QTest::newRow("Enter on Print") << "cmdPrint" << int(Qt::Key_Return) << "cmdPrint";
+    QTest::newRow("Enter on the banner") << "Picture4" << int(Qt::Key_Return) << "cmdExit";
+}
+
+void TestReportView::keys() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+
+    orva::ReportView *view = showReport();
+    QWidget *target = view->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    QStringList clicks;
+    for (QPushButton *button : view->findChildren<QPushButton *>())
+        connect(button, &QPushButton::clicked, this,
+                [&clicks, button] { clicks.append(button->objectName()); });
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(clicks, QStringList{pressed});
+}
+
+void TestReportView::links_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("address");
+
+    const QString home = orva::homePage();
+    QTest::newRow("discussion board banner") << "Label61" << home;
+    QTest::newRow("banner strip") << "Picture4" << home;
+    QTest::newRow("banner strip, Space") << "Picture4 Space" << home;
+    QTest::newRow("learn more") << "Label7" << home;
+    QTest::newRow("co-brand") << "lblCobrand" << orva::siteBase() + "/help/co-brand.html";
+    QTest::newRow("full brand") << "lblFullBrand" << orva::siteBase() + "/help/fully-branded.html";
+}
+
+void TestReportView::links() {
+    QFETCH(QString, control);
+    QFETCH(QString, address);
+
+    // "<name> Space" presses Space on the focused control instead of clicking it.
+    const bool byKeyboard = control.endsWith(QStringLiteral(" Space"));
+    orva::ReportView *view = showReport();
+    QWidget *widget = view->findChild<QWidget *>(control.section(QLatin1Char(' '), 0, 0));
+    QVERIFY(widget);
+    QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
+    if (byKeyboard) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl(address)});
+}
+
+void TestReportView::restoredFrameScrolls() {
+    orva::ReportView *view = showReport();
+    orva::ReportFrame *frame = app->controller.reportFrame();
+    frame->showNormal();
+    frame->resize(627, 463 + frame->menuBar()->sizeHint().height());
+    QCoreApplication::processEvents();
+
+    QMdiArea *area = frame->area();
+    QCOMPARE(area->size(), QSize(627, 463));
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    QVERIFY(across->isVisible());
+    QVERIFY(down->isVisible());
+
+    // Scrolled to the far corner, the report view's bottom-right corner is in sight.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QCoreApplication::processEvents();
+    const QRect shown = frame->subWindow()->geometry();
+    QVERIFY2(area->viewport()->rect().contains(shown.bottomRight()),
+             qPrintable(QStringLiteral("%1,%2").arg(shown.right()).arg(shown.bottom())));
+    QCOMPARE(view->controls()->cmdExit->isVisible(), true);
+}
+
+ORVA_TEST_MAIN(TestReportView)
+#include "tst_reportview.moc"

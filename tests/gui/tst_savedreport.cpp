@@ -1,0 +1,460 @@
+#include "engine/BirthData.h"
+#include "files/Cp1252.h"
+#include "files/ReportFile.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestMain.h"
+#include "ui_EntryWindow.h"
+#include "ui_ReportDocumentWindow.h"
+#include "ui_ReportView.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "windows/ReportView/ReportView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using orva::MsgButtons;
+using orva::MsgIcon;
+
+namespace {
+const QString kCheckFile = QStringLiteral("Please Check The File.");
+const QString kEnterName = QStringLiteral("Please Enter  Your Name !");
+const QString kNotSaved = QStringLiteral("The report could not be saved.\n");
+
+QByteArray fileOf(const QString &name, const QString &day, const QString &month, const QString &year) {
+    return orva::encodeLines({name, day, month, year});
+}
+
+QByteArray annFile() {
+    return fileOf(QStringLiteral("ANN"), QStringLiteral("5"), QStringLiteral("January"),
+                  QStringLiteral("1980"));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+} // namespace
+
+class TestSavedReport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void saveWritesTheCapturedValues();
+    void roundTrip_data();
+    void roundTrip();
+    void openFile_data();
+    void openFile();
+    void unusableFilesEndInTheNameMessage_data();
+    void unusableFilesEndInTheNameMessage();
+    void fileNameCheck_data();
+    void fileNameCheck();
+    void spacesOnlyNameSavesEmptyLine();
+    void cancelledDialogsDoNothing();
+    void failedSaveKeepsEarlierFile_data();
+    void failedSaveKeepsEarlierFile();
+    void openButtonAndMenuRunTheReader_data();
+    void openButtonAndMenuRunTheReader();
+
+private:
+    orva::EntryWindow *entry();
+    void choose(const QString &name, int day, const QString &month, int year);
+    void makeReport(const QString &name, int day, const QString &month, int year);
+    void save(const QString &path);
+    void open(const QString &path);
+    void nextRun();
+    QString path(const QString &name) const { return dir->filePath(name); }
+    QStringList entryState();
+    void expectReportShown(const QString &sign);
+
+    std::unique_ptr<testing::ProgramRun> app;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestSavedReport::init() {
+    app = std::make_unique<testing::ProgramRun>();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void TestSavedReport::cleanup() {
+    app.reset();
+    // Give back whatever a test took away, so the folder can be removed.
+    for (const QFileInfo &info : QDir(dir->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        ::chmod(QFile::encodeName(info.filePath()).constData(), 0700);
+    ::chmod(QFile::encodeName(dir->path()).constData(), 0700);
+    dir.reset();
+}
+
+orva::EntryWindow *TestSavedReport::entry() {
+    orva::EntryWindow *window = app->entry();
+    if (!window->isVisible() && !app->controller.reportView())
+        window->show();
+    return window;
+}
+
+void TestSavedReport::choose(const QString &name, int day, const QString &month, int year) {
+    Ui::EntryWindow *ui = entry()->controls();
+    ui->txtName->setText(name);
+    ui->cboDate->setCurrentIndex(day - 1);
+    ui->cboMonth->setCurrentIndex(ui->cboMonth->findText(month));
+    ui->cboYear->setCurrentIndex(year - 1900);
+}
+
+void TestSavedReport::makeReport(const QString &name, int day, const QString &month, int year) {
+    choose(name, day, month, year);
+    entry()->proceed();
+    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->controller.reportView());
+}
+
+void TestSavedReport::save(const QString &file) {
+    app->seam.fileAnswers.enqueue(file);
+    app->controller.saveReport();
+}
+
+void TestSavedReport::open(const QString &file) {
+    app->seam.fileAnswers.enqueue(file);
+    entry();
+    app->controller.openReport();
+}
+
+// As if the program had ended and started again.
+void TestSavedReport::nextRun() {
+    app.reset();
+    app = std::make_unique<testing::ProgramRun>();
+}
+
+QStringList TestSavedReport::entryState() {
+    Ui::EntryWindow *ui = app->entry()->controls();
+    return {ui->txtName->text(), ui->cboDate->currentText(), ui->cboMonth->currentText(),
+            ui->cboYear->currentText()};
+}
+
+void TestSavedReport::expectReportShown(const QString &sign) {
+    QVERIFY(app->seam.messages.isEmpty());
+    orva::ReportView *display = app->controller.reportView();
+    QVERIFY(display);
+    QVERIFY(display->isVisible());
+    QVERIFY(!app->entry()->isVisible());
+    QCOMPARE(display->controls()->lblSunSignYourSunSign->text(), sign);
+}
+
+void TestSavedReport::saveWritesTheCapturedValues() {
+    const QString file = path(QStringLiteral("ann.flo"));
+    writeFile(file, "an older, longer report that is replaced");
+    makeReport(QStringLiteral("ANN"), 5, QStringLiteral("January"), 1980);
+    // What the entry window shows now is not what the report was made from.
+    app->entry()->controls()->txtName->setText(QStringLiteral("BOB"));
+
+    app->seam.fileAnswers.enqueue(file);
+    app->seam.whileModal = [](QDialog *window) {
+        static_cast<orva::ReportDocumentWindow *>(window)->controls()->cmdSave->click();
+    };
+    app->controller.reportView()->controls()->cmdPrint->click();
+    QCOMPARE(app->seam.modalWindows.size(), 1);
+
+    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(readFile(file), QByteArray("\x96\xA3\xA3\r\n"
+                                        "\x8A\r\n"
+                                        "\x9F\xB6\xC3\xCA\xB6\xC7\xCE\r\n"
+                                        "\x86\x8E\x8D\x85\r\n"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("ann.flo")});
+
+    QCOMPARE(app->seam.fileDialogs.size(), 1);
+    const orva::FileDialogOptions options = app->seam.fileDialogs.first();
+    QCOMPARE(options.title, QStringLiteral("Orva Free Devore Zudadoror"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror | *.flo"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
+    QVERIFY(options.confirmOverwrite);
+    QVERIFY(!options.fileMustExist);
+}
+
+void TestSavedReport::roundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("ANN") << "ANN" << 5 << "January" << 1980 << "Capricorn";
+    QTest::newRow("inner spaces, leap day") << "MARY  JANE" << 29 << "February" << 2000 << "Pisces";
+    QTest::newRow("last entries") << "Z" << 31 << "December" << 2050 << "Capricorn";
+    QTest::newRow("padded name is stored trimmed") << "  BO B " << 21 << "June" << 1900 << "Cancer";
+}
+
+void TestSavedReport::roundTrip() {
+    QFETCH(QString, name);
+    QFETCH(int, day);
+    QFETCH(QString, month);
+    QFETCH(int, year);
+    QFETCH(QString, sign);
+    const QString file = path(QStringLiteral("report.flo"));
+    makeReport(name, day, month, year);
+    save(file);
+    QVERIFY(app->seam.messages.isEmpty());
+
+    nextRun();
+    open(file);
+
+    expectReportShown(sign);
+    const QStringList values = {name.trimmed(), QString::number(day), month, QString::number(year)};
+    QCOMPARE(entryState(), values);
+    const orva::BirthData &birth = app->controller.currentReport()->birth;
+    QCOMPARE(
+        QStringList({birth.name, QString::number(birth.day), birth.monthName(), QString::number(birth.year)}),
+        values);
+
+    QCOMPARE(app->seam.fileDialogs.size(), 1);
+    const orva::FileDialogOptions options = app->seam.fileDialogs.first();
+    QCOMPARE(options.title, QStringLiteral("Select the source file"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
+    QVERIFY(options.fileMustExist);
+    QVERIFY(!options.confirmOverwrite);
+}
+
+void TestSavedReport::openFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("entryAfter"); // the entry window was OLD, 10, March, 1975
+    QTest::addColumn<QString>("outcome");        // a sign, or the one message shown
+
+    const QString ann = QStringLiteral("ANN");
+    const QString five = QStringLiteral("5");
+    const QString january = QStringLiteral("January");
+    const QString y1980 = QStringLiteral("1980");
+    const QByteArray longLine = QByteArray(5000, char(0xB6)) + "\r\n";
+
+    QTest::newRow("more than four lines") << annFile() + fileOf("BOB", "7", "July", "1999")
+                                          << QStringList{ann, five, january, y1980} << "Capricorn";
+    QTest::newRow("three lines keep the year")
+        << annFile().left(17) << QStringList{ann, five, january, "1975"} << "Capricorn";
+    QTest::newRow("values the lists cannot take")
+        << fileOf("ANN", "32", "march", "1899") << QStringList{ann, "10", "March", "1975"} << "Pisces";
+    QTest::newRow("empty name line") << fileOf("", "5", "January", "1980")
+                                     << QStringList{"", five, january, y1980} << kEnterName;
+    QTest::newRow("oversized name line")
+        << longLine + annFile().mid(5) << QStringList{"", five, january, y1980} << kEnterName;
+    QTest::newRow("oversized year line")
+        << annFile().left(17) + longLine << QStringList{ann, five, january, "1975"} << "Capricorn";
+    QTest::newRow("plain text loses A to T, digits, spaces")
+        << QByteArray("ANNA\r\n5\r\nJanuary\r\n1980\r\n") << QStringList{"", "10", "March", "1975"}
+        << kEnterName;
+    QByteArray binary;
+    QString binaryName;
+    for (int byte = 0; byte <= 255; ++byte) {
+        binary.append(char(byte));
+        if (byte >= 85)
+            binaryName.append(orva::cp1252::character(uchar(byte - 85)));
+    }
+    QTest::newRow("binary") << binary << QStringList{binaryName, "10", "March", "1975"} << "Pisces";
+    QTest::newRow("empty file") << QByteArray() << QStringList{"", "10", "March", "1975"} << kEnterName;
+}
+
+void TestSavedReport::openFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, entryAfter);
+    QFETCH(QString, outcome);
+    const QString file = path(QStringLiteral("fixture.flo"));
+    writeFile(file, content);
+    choose(QStringLiteral("OLD"), 10, QStringLiteral("March"), 1975);
+
+    open(file);
+
+    QCOMPARE(entryState(), entryAfter);
+    if (outcome == kEnterName) {
+        QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
+        QVERIFY(!app->controller.reportView());
+        QVERIFY(app->entry()->isVisible());
+    } else {
+        expectReportShown(outcome);
+    }
+}
+
+void TestSavedReport::unusableFilesEndInTheNameMessage_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"nonexistent", "folder", "unreadable", "pipe", "device", "huge"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSavedReport::unusableFilesEndInTheNameMessage() {
+    QFETCH(QString, kind);
+    const QString file = path(QStringLiteral("fixture.flo"));
+    const QByteArray native = QFile::encodeName(file);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "unreadable") {
+        writeFile(file, annFile());
+        QVERIFY(::chmod(native.constData(), 0) == 0);
+        if (runningAsRoot())
+            QSKIP("root reads any file");
+    } else if (kind == "pipe") {
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0); // nobody ever writes to it
+    } else if (kind == "device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else if (kind == "huge") {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(256) << 20)); // sparse: one endless line of zero bytes
+    }
+    choose(QStringLiteral("OLD"), 10, QStringLiteral("March"), 1975);
+
+    open(file);
+
+    QCOMPARE(entryState(), QStringList({"", "10", "March", "1975"}));
+    QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
+    QVERIFY(!app->controller.reportView());
+}
+
+void TestSavedReport::fileNameCheck_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("x.flo") << "x.flo" << true;
+    QTest::newRow("no dot needed") << "reportflo" << true;
+    QTest::newRow("upper case") << "x.FLO" << false;
+    QTest::newRow("mixed case") << "x.Flo" << false;
+    QTest::newRow("another extension") << "x.flo.txt" << false;
+    QTest::newRow("trailing space") << "x.flo " << false;
+}
+
+void TestSavedReport::fileNameCheck() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, accepted);
+    writeFile(path(fileName), annFile());
+    choose(QStringLiteral("OLD"), 10, QStringLiteral("March"), 1975);
+
+    open(path(fileName));
+
+    if (accepted) {
+        expectReportShown(QStringLiteral("Capricorn"));
+        return;
+    }
+    QCOMPARE(app->seam.messages.size(), 1);
+    const testing::ScriptedSeam::Message &m = app->seam.messages.first();
+    QCOMPARE(m.text, kCheckFile);
+    QCOMPARE(m.icon, MsgIcon::Critical);
+    QCOMPARE(m.buttons, MsgButtons::Ok);
+    QCOMPARE(m.title, QStringLiteral("Orva Devore Zudadoror"));
+    QCOMPARE(entryState(), QStringList({"OLD", "10", "March", "1975"}));
+    QVERIFY(!app->controller.reportView());
+}
+
+void TestSavedReport::spacesOnlyNameSavesEmptyLine() {
+    const QString spaces = path(QStringLiteral("spaces.flo"));
+    makeReport(QStringLiteral("   "), 5, QStringLiteral("January"), 1980);
+    save(spaces);
+    QVERIFY(readFile(spaces).startsWith("\r\n\x8A\r\n"));
+
+    // A pasted e acute (0xE9) cannot be stored and is missing when read back.
+    const QString accented = path(QStringLiteral("accented.flo"));
+    nextRun();
+    makeReport(QStringLiteral("REN\u00E9E"), 5, QStringLiteral("January"), 1980);
+    save(accented);
+
+    nextRun();
+    open(spaces);
+    QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
+    QCOMPARE(entryState().constFirst(), QString());
+
+    nextRun();
+    open(accented);
+    expectReportShown(QStringLiteral("Capricorn"));
+    QCOMPARE(entryState().constFirst(), QStringLiteral("RENE"));
+}
+
+void TestSavedReport::cancelledDialogsDoNothing() {
+    makeReport(QStringLiteral("ANN"), 5, QStringLiteral("January"), 1980);
+    save(QString());
+    QCOMPARE(app->seam.fileDialogs.size(), 1);
+    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(QDir(dir->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    nextRun();
+    choose(QStringLiteral("OLD"), 10, QStringLiteral("March"), 1975);
+    open(QString());
+    QCOMPARE(app->seam.fileDialogs.size(), 1);
+    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(entryState(), QStringList({"OLD", "10", "March", "1975"}));
+    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->controller.currentReport());
+}
+
+void TestSavedReport::failedSaveKeepsEarlierFile_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"missing folder", "folder in the way", "no room for the temporary file",
+                             "read-only file", "read-only folder"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSavedReport::failedSaveKeepsEarlierFile() {
+    QFETCH(QString, kind);
+    QString file = path(QStringLiteral("earlier.flo"));
+    const QByteArray earlier = annFile();
+    if (kind == "missing folder") {
+        file = path(QStringLiteral("missing/earlier.flo"));
+    } else if (kind == "folder in the way") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "no room for the temporary file") {
+        // The longest name the folder allows leaves none for a name beside it.
+        file = path(QString(255 - 4, QLatin1Char('a')) + QStringLiteral(".flo"));
+        writeFile(file, earlier);
+    } else {
+        writeFile(file, earlier);
+        const QString target = kind == "read-only file" ? file : dir->path();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), kind == "read-only file" ? 0444 : 0555) == 0);
+        if (runningAsRoot())
+            QSKIP("root writes anywhere");
+    }
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    makeReport(QStringLiteral("BOB"), 7, QStringLiteral("July"), 1999);
+
+    save(file);
+
+    QCOMPARE(app->seam.messages.size(), 1);
+    const testing::ScriptedSeam::Message &m = app->seam.messages.first();
+    QVERIFY2(m.text.startsWith(kNotSaved) && m.text.size() > kNotSaved.size(), qPrintable(m.text));
+    QCOMPARE(m.icon, MsgIcon::Critical);
+    QCOMPARE(m.buttons, MsgButtons::Ok);
+    if (QFileInfo(file).isFile())
+        QCOMPARE(readFile(file), earlier);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestSavedReport::openButtonAndMenuRunTheReader_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("menu entry") << true;
+}
+
+void TestSavedReport::openButtonAndMenuRunTheReader() {
+    QFETCH(bool, fromMenu);
+    writeFile(path(QStringLiteral("ann.flo")), annFile());
+    app->seam.fileAnswers.enqueue(path(QStringLiteral("ann.flo")));
+    Ui::EntryWindow *ui = entry()->controls();
+    if (fromMenu)
+        ui->mnuOpen->trigger();
+    else
+        ui->cmdOpen->click();
+    QCOMPARE(app->seam.fileDialogs.size(), 1);
+    QCOMPARE(app->seam.fileDialogs.first().title, QStringLiteral("Select the source file"));
+    expectReportShown(QStringLiteral("Capricorn"));
+}
+
+ORVA_TEST_MAIN(TestSavedReport)
+#include "tst_savedreport.moc"

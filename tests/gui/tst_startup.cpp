@@ -1,0 +1,133 @@
+#include "app/Controller.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestMain.h"
+#include "ui_EntryWindow.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportFrame/ReportFrame.h"
+#include "windows/ReportView/ReportView.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void secondCopyIsRefusedAndEnds();
+    void normalStartShowsOnlyTheEntryWindow();
+    void endClosesEverythingAndFlushes();
+    void childPlacement_data();
+    void childPlacement();
+    void frameLivesExactlyAsLongAsTheReportView();
+    void frameCloseBoxUnloadsTheReportViewFirst();
+
+private:
+    void showReport();
+    std::unique_ptr<testing::ProgramRun> app;
+};
+
+void TestStartUp::init() {
+    app = std::make_unique<testing::ProgramRun>();
+}
+
+void TestStartUp::cleanup() {
+    app.reset();
+}
+
+void TestStartUp::showReport() {
+    orva::EntryWindow *entry = app->entry();
+    entry->show();
+    entry->controls()->txtName->setText(QStringLiteral("ANN"));
+    entry->proceed();
+    QVERIFY(app->controller.reportView());
+}
+
+void TestStartUp::secondCopyIsRefusedAndEnds() {
+    app->seam.otherCopyRunning = true;
+    app->controller.start();
+    QCOMPARE(app->seam.messages.size(), 1);
+    QCOMPARE(app->seam.messages.first().text, QStringLiteral("Application is already running"));
+    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Information);
+    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
+    QCOMPARE(app->seam.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
+    QCOMPARE(app->seam.endCount, 1);
+    QCOMPARE(app->seam.endCode, 0);
+    QCOMPARE(app->seam.seedCount, 0); // nothing after the refusal
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestStartUp::normalStartShowsOnlyTheEntryWindow() {
+    app->entry();
+    QVERIFY(app->seam.seedCount >= 1);
+    QCOMPARE(app->seam.endCount, 0);
+    QVERIFY(app->seam.messages.isEmpty()); // first run: no update question
+    orva::EntryWindow *entry = app->controller.entryWindow();
+    QVERIFY(entry && entry->isVisible());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(window == entry || !window->isVisible(), qPrintable(window->objectName()));
+    QVERIFY(!app->controller.reportFrame());
+    QVERIFY(!app->controller.reportView());
+}
+
+void TestStartUp::endClosesEverythingAndFlushes() {
+    showReport();
+    app->controller.end();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(app->seam.endCount, 1);
+    QVERIFY(app->seam.flushCount >= 1);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->controller.reportFrame());
+}
+
+void TestStartUp::childPlacement_data() {
+    QTest::addColumn<float>("screen");
+    QTest::addColumn<float>("child");
+    QTest::addColumn<float>("left");
+    QTest::newRow("report view on a 1024 px screen") << 15360.0f << 11385.0f << 1837.5f;
+    QTest::newRow("wider than the screen") << 9000.0f << 11265.0f << -1282.5f;
+}
+
+void TestStartUp::childPlacement() {
+    QFETCH(float, screen);
+    QFETCH(float, child);
+    QFETCH(float, left);
+    QCOMPARE(orva::ReportFrame::childLeftTwips(screen, child), left);
+}
+
+void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
+    QVERIFY(!app->controller.reportFrame());
+    showReport();
+    orva::ReportFrame *frame = app->controller.reportFrame();
+    QVERIFY(frame);
+    QVERIFY(frame->windowState() & Qt::WindowMaximized);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Orva Devore Zudadoror v1.45"));
+    QCOMPARE(frame->area()->subWindowList().size(), 1);
+    QVERIFY(frame->subWindow()->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(frame->subWindow()->pos().y(), 3); // 40 twips
+
+    app->controller.reportView()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->controller.reportFrame());
+}
+
+void TestStartUp::frameCloseBoxUnloadsTheReportViewFirst() {
+    showReport();
+    app->controller.reportFrame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->controller.reportFrame());
+    orva::ExitWindow *exitWindow = app->controller.exitWindow();
+    QVERIFY(exitWindow && exitWindow->isVisible());
+    QVERIFY(!app->controller.entryWindow()->isVisible());
+}
+
+ORVA_TEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

@@ -1,0 +1,348 @@
+#include "engine/WebAddresses.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestMain.h"
+#include "ui_ExitWindow.h"
+#include "windows/ExitWindow/ExitWindow.h"
+
+#include <QUrlQuery>
+
+using orva::MsgButtons;
+using orva::MsgIcon;
+
+namespace {
+const QString kDistinct = QStringLiteral("Please Enter Distinct Email Addresses");
+const QString kProper = QStringLiteral("Please Enter Proper Email Address");
+const QString kName = QStringLiteral("Please Enter Your Name");
+const QString kMessage = QStringLiteral("Please Enter Your Message");
+const QString kFriendName = QStringLiteral("Please Enter Your Friend's Name");
+const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
+// What the hidden message box holds until someone edits it.
+const QString kUntouched = QStringLiteral("Your Message\n");
+} // namespace
+
+class TestTellAFriend : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void untouchedFormAsksForProperAddress();
+    void submitChecks_data();
+    void submitChecks();
+    void hints_data();
+    void hints();
+    void messageBoxHint();
+    void spaceFilter_data();
+    void spaceFilter();
+    void requestAddress_data();
+    void requestAddress();
+
+private:
+    void fill(const QString &name, const QString &email, const QString &message, const QString &friendName,
+              const QString &friendEmail);
+    void press();
+    void expectRefusal(const QString &text);
+
+    std::unique_ptr<testing::ProgramRun> app;
+    orva::ExitWindow *window = nullptr;
+    Ui::ExitWindow *ui = nullptr;
+};
+
+void TestTellAFriend::init() {
+    app = std::make_unique<testing::ProgramRun>();
+    app->controller.showExitWindow();
+    window = app->controller.exitWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    ui = window->controls();
+}
+
+void TestTellAFriend::cleanup() {
+    app.reset();
+}
+
+void TestTellAFriend::fill(const QString &name, const QString &email, const QString &message,
+                           const QString &friendName, const QString &friendEmail) {
+    ui->txtName->setText(name);
+    ui->txtEmail->setText(email);
+    ui->txtMessage->setPlainText(message);
+    ui->txtFriendName->setText(friendName);
+    ui->txtFriendEmail->setText(friendEmail);
+}
+
+void TestTellAFriend::press() {
+    QTest::mouseClick(ui->cmdSubmit, Qt::LeftButton);
+}
+
+void TestTellAFriend::expectRefusal(const QString &text) {
+    QCOMPARE(app->seam.messageTexts(), QStringList{text});
+    QCOMPARE(app->seam.messages.first().icon, MsgIcon::Critical);
+    QCOMPARE(app->seam.messages.first().buttons, MsgButtons::Ok);
+    QCOMPARE(app->seam.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
+    QVERIFY(app->seam.openedUrls.isEmpty());
+}
+
+void TestTellAFriend::untouchedFormAsksForProperAddress() {
+    press();
+    expectRefusal(kProper);
+    QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));
+    QCOMPARE(ui->txtMessage->toPlainText(), kUntouched);
+}
+
+void TestTellAFriend::submitChecks_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("refusal"); // empty: the request is opened
+
+    const QString a = QStringLiteral("ann@mail.example");
+    const QString b = QStringLiteral("bob@mail.example");
+    QTest::newRow("same address beats every other check") << "Your Name" << a << ""
+                                                          << "Friend's Name" << a << kDistinct;
+    QTest::newRow("same once outer spaces are gone") << "ANN"
+                                                     << "  " + a + " "
+                                                     << "Hi"
+                                                     << "BOB" << a << kDistinct;
+    QTest::newRow("same text without @ is still 'distinct' first") << "ANN"
+                                                                   << "x"
+                                                                   << "Hi"
+                                                                   << "BOB"
+                                                                   << "x" << kDistinct;
+    QTest::newRow("capitals make addresses distinct") << "ANN"
+                                                      << "Ann@Mail.example"
+                                                      << "Hi"
+                                                      << "BOB"
+                                                      << "ann@mail.example"
+                                                      << "";
+    QTest::newRow("sender without @") << "ANN"
+                                      << "ann.mail.example"
+                                      << "Hi"
+                                      << "BOB" << b << kProper;
+    QTest::newRow("friend without @") << "ANN" << a << "Hi"
+                                      << "BOB"
+                                      << "bob.mail.example" << kProper;
+    QTest::newRow("sender without .") << "ANN"
+                                      << "ann@mail"
+                                      << "Hi"
+                                      << "BOB" << b << kProper;
+    QTest::newRow("friend without .") << "ANN" << a << "Hi"
+                                      << "BOB"
+                                      << "bob@mail" << kProper;
+    QTest::newRow("dot before @ passes") << "ANN"
+                                         << "a.b@c"
+                                         << "Hi"
+                                         << "BOB" << b << "";
+    QTest::newRow("name at its hint") << "Your Name" << a << "Hi"
+                                      << "BOB" << b << kName;
+    QTest::newRow("name of spaces only") << "   " << a << "Hi"
+                                         << "BOB" << b << kName;
+    QTest::newRow("message at its hint") << "ANN" << a << "Your Message"
+                                         << "BOB" << b << kMessage;
+    QTest::newRow("message empty") << "ANN" << a << ""
+                                   << "BOB" << b << kMessage;
+    QTest::newRow("untouched message passes") << "ANN" << a << kUntouched << "BOB" << b << "";
+    QTest::newRow("friend's name at its hint") << "ANN" << a << "Hi"
+                                               << "Friend's Name" << b << kFriendName;
+    QTest::newRow("name is asked before friend's name") << "" << a << "Hi"
+                                                        << "" << b << kName;
+    QTest::newRow("message is asked before friend's name") << "ANN" << a << ""
+                                                           << "" << b << kMessage;
+}
+
+void TestTellAFriend::submitChecks() {
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, message);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, refusal);
+
+    fill(name, email, message, friendName, friendEmail);
+    press();
+    if (refusal.isEmpty()) {
+        QVERIFY(app->seam.messages.isEmpty());
+        QCOMPARE(app->seam.openedUrls.size(), 1);
+    } else {
+        expectRefusal(refusal);
+    }
+    // Nothing the user typed is touched by a check.
+    QCOMPARE(ui->txtName->text(), name);
+    QCOMPARE(ui->txtEmail->text(), email);
+    QCOMPARE(ui->txtMessage->toPlainText(), message);
+    QVERIFY(window->isVisible());
+    QCOMPARE(app->seam.endCount, 0);
+}
+
+void TestTellAFriend::hints_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("name") << "txtName"
+                          << "Your Name";
+    QTest::newRow("e-mail") << "txtEmail"
+                            << "Your Email Address";
+    QTest::newRow("friend's name") << "txtFriendName"
+                                   << "Friend's Name";
+    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+                                     << "Friend's Email Address";
+}
+
+void TestTellAFriend::hints() {
+    QFETCH(QString, box);
+    QFETCH(QString, hint);
+    auto *edit = window->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    auto leave = [this] { ui->cmdClose->setFocus(Qt::TabFocusReason); };
+
+    QCOMPARE(edit->text(), hint);
+    edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(edit->text(), QString());
+    leave();
+    QCOMPARE(edit->text(), hint);
+
+    edit->setText("  " + hint + " "); // still the hint once the spaces are gone
+    edit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(edit->text(), QString());
+    edit->setText(QStringLiteral("   "));
+    leave();
+    QCOMPARE(edit->text(), hint);
+
+    edit->setText(QStringLiteral(" A.B "));
+    edit->setFocus(Qt::TabFocusReason);
+    leave();
+    QCOMPARE(edit->text(), QStringLiteral(" A.B "));
+    QVERIFY(app->seam.messages.isEmpty());
+}
+
+void TestTellAFriend::messageBoxHint() {
+    QPlainTextEdit *box = ui->txtMessage;
+    auto leave = [this] { ui->cmdClose->setFocus(Qt::TabFocusReason); };
+
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(box->toPlainText(), kUntouched); // the line break keeps it from matching the hint
+    leave();
+    QCOMPARE(box->toPlainText(), kUntouched);
+
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QVERIFY(box->toPlainText().isEmpty());
+    leave();
+    QCOMPARE(box->toPlainText(), QStringLiteral("Your Message"));
+
+    ui->txtName->setText(QStringLiteral("ANN"));
+    ui->txtEmail->setText(QStringLiteral("ann@mail.example"));
+    ui->txtFriendName->setText(QStringLiteral("BOB"));
+    ui->txtFriendEmail->setText(QStringLiteral("bob@mail.example"));
+    press();
+    expectRefusal(kMessage);
+}
+
+void TestTellAFriend::spaceFilter_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("e-mail") << "txtEmail";
+    QTest::newRow("friend's e-mail") << "txtFriendEmail";
+}
+
+void TestTellAFriend::spaceFilter() {
+    QFETCH(QString, box);
+    auto *edit = window->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus(Qt::TabFocusReason);
+    // A real message box takes the focus away while it is up.
+    app->seam.onMessage = [this](const testing::ScriptedSeam::Message &) { ui->cmdClose->setFocus(); };
+
+    QTest::keyClicks(edit, QStringLiteral("a b@c"));
+    QCOMPARE(edit->text(), QStringLiteral("ab@c"));
+    QCOMPARE(app->seam.messageTexts(), QStringList{kNoSpace});
+    QCOMPARE(app->seam.messages.first().icon, MsgIcon::Critical);
+    QCOMPARE(app->seam.messages.first().buttons, MsgButtons::Ok);
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // The name boxes take spaces.
+    QTest::keyClicks(ui->txtName, QStringLiteral("A B"));
+    QCOMPARE(app->seam.messages.size(), 1);
+}
+
+void TestTellAFriend::requestAddress_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QByteArray>("query"); // up to "&taf6="
+
+    QTest::newRow("plain") << "ANN"
+                           << "ann@mail.example"
+                           << "Hello"
+                           << "BOB"
+                           << "bob@mail.example"
+                           << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Hello&taf4=BOB"
+                                         "&taf5=bob%40mail.example");
+    QTest::newRow("untouched message")
+        << "ANN"
+        << "ann@mail.example" << kUntouched << "BOB"
+        << "bob@mail.example"
+        << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Your%20Message%0D%0A"
+                      "&taf4=BOB&taf5=bob%40mail.example");
+    QTest::newRow("two-line message")
+        << "ANN"
+        << "ann@mail.example"
+        << "Hi Bob,\nTry this."
+        << "BOB"
+        << "bob@mail.example"
+        << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Hi%20Bob%2C%0D%0ATry%20this."
+                      "&taf4=BOB&taf5=bob%40mail.example");
+    QTest::newRow("ampersand, equals and hash stay inside their value")
+        << "Ann & Co"
+        << "ann@mail.example"
+        << "a=b #1"
+        << "BOB&taf6=x"
+        << "bob@mail.example"
+        << QByteArray("taf1=Ann%20%26%20Co&taf2=ann%40mail.example&taf3=a%3Db%20%231&taf4=BOB%26taf6%3Dx"
+                      "&taf5=bob%40mail.example");
+    QTest::newRow("outer spaces go, plus and percent are kept")
+        << "  Ann  "
+        << " ann+tag@mail.example "
+        << "100%"
+        << "BOB"
+        << "bob@mail.example"
+        << QByteArray("taf1=Ann&taf2=ann%2Btag%40mail.example&taf3=100%25&taf4=BOB&taf5=bob%40mail.example");
+    QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("Zoë") << "ann@mail.example"
+                                        << "Hi"
+                                        << "BOB"
+                                        << "bob@mail.example"
+                                        << QByteArray("taf1=Zo%C3%AB&taf2=ann%40mail.example&taf3=Hi&taf4=BOB"
+                                                      "&taf5=bob%40mail.example");
+}
+
+void TestTellAFriend::requestAddress() {
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, message);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(QByteArray, query);
+
+    fill(name, email, message, friendName, friendEmail);
+    press();
+    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(app->seam.openedUrls.size(), 1);
+    const QUrl url = app->seam.openedUrls.first();
+    QVERIFY(url.isValid());
+    const QByteArray expected =
+        orva::tellAFriendScript().toUtf8() + '?' + query + "&taf6=" + orva::programFolder().toUtf8();
+    QCOMPARE(url.toEncoded(), expected);
+
+    // Whatever was typed, the script sees exactly six values and its own folder last.
+    const QList<std::pair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(items.at(i).first, QStringLiteral("taf%1").arg(i + 1));
+    QCOMPARE(items.at(5).second, orva::programFolder());
+    QVERIFY(window->isVisible());
+}
+
+ORVA_TEST_MAIN(TestTellAFriend)
+#include "tst_tellafriend.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/Controller.h"
+#include "tests/support/ScriptedSeam.h"
+#include "ui_EntryWindow.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ReportView/ReportView.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace testing {
+
+// One run of the program against a scripted seam. Destroying it destroys
+// every window it made, so each test starts from nothing.
+struct ProgramRun {
+    ScriptedSeam seam;
+    orva::Controller controller{seam};
+
+    ~ProgramRun() {
+        for (const QPointer<QWidget> &window : std::as_const(m_own))
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A window the test made itself, destroyed with the run unless closed before.
+    template <class Window> Window *own(Window *window) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_own.append(window);
+        return window;
+    }
+
+    // The entry window, starting the program first if it has not started.
+    orva::EntryWindow *entry() {
+        if (!m_started) {
+            m_started = true;
+            controller.start();
+        }
+        return controller.entryWindow();
+    }
+
+    // Picks a name and date in the entry window as the user would.
+    void choose(const QString &name, int day, int month, int year) {
+        Ui::EntryWindow *ui = entry()->controls();
+        ui->txtName->setText(name);
+        ui->cboDate->setCurrentIndex(day - 1);
+        ui->cboMonth->setCurrentIndex(month - 1);
+        ui->cboYear->setCurrentIndex(year - 1900);
+    }
+
+    // The report for ANN LEE, born 5 January 1980, asked for the way the
+    // user asks for it; the report view, or nullptr if none was made.
+    orva::ReportView *showAnnLeeReport() {
+        choose(QStringLiteral("ANN LEE"), 5, 1, 1980);
+        entry()->proceed();
+        return controller.reportView();
+    }
+
+private:
+    bool m_started = false;
+    QList<QPointer<QWidget>> m_own;
+};
+
+} // namespace testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/BirthData.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class EntryWindow;
+}
+
+namespace orva {
+
+class Seam;
+
+// The entry window: a name and a date of birth in, a report request out.
+class EntryWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit EntryWindow(Seam &seam, QWidget *parent = nullptr);
+    ~EntryWindow() override;
+
+    Ui::EntryWindow *controls() const { return m_ui.get(); }
+
+    // What the user has typed and picked.
+    BirthEntry entry() const;
+    // Shows a report read from a file. A value a list does not hold leaves
+    // that list as it is.
+    void showSavedEntry(const SavedEntry &saved);
+
+    // Which of the two stacked offer labels is in front.
+    enum class Offer { CoBrand, FullBrand };
+    void bringToFront(Offer offer);
+
+    // The name box's keystroke rule: letters become capitals; space, Enter
+    // and Backspace pass; anything else is refused with a message.
+    std::optional<QChar> filterNameCharacter(QChar typed);
+
+public Q_SLOTS:
+    // Checks the entry; a refusal is shown here, a valid entry is requested.
+    void proceed();
+
+Q_SIGNALS:
+    void reportRequested(const orva::BirthData &birth);
+    void openRequested();
+    void aboutRequested();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillLists();
+    void inform(const QString &text);
+
+    Seam &m_seam;
+    std::unique_ptr<Ui::EntryWindow> m_ui;
+};
+
+} // namespace orva

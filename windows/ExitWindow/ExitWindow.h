@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Referral.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+
+namespace Ui {
+class ExitWindow;
+}
+
+namespace orva {
+
+class Seam;
+
+// The always-on-top exit window with the refer-a-friend form. Its Exit button
+// and its close box ask for the program's end.
+class ExitWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExitWindow(Seam &seam, QWidget *parent = nullptr);
+    ~ExitWindow() override;
+
+    Ui::ExitWindow *controls() const { return m_ui.get(); }
+
+    // The four texts asking for support of the vendor's site, 0 to 3.
+    static QString supportText(int n);
+
+    // The e-mail boxes' keystroke rule: a space is refused with a message.
+    std::optional<QChar> filterEmailCharacter(QLineEdit *box, QChar typed);
+
+public Q_SLOTS:
+    // Checks the five boxes and opens the refer-a-friend request.
+    void submitReferral();
+
+Q_SIGNALS:
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void drawSupportText();
+    void visitHomePage();
+    void sendReferral();
+    void clearHint(QWidget *box);
+    void restoreHint(QWidget *box);
+    QLatin1String hintOf(const QObject *box) const;
+    QString boxText(QWidget *box) const;
+    void setBoxText(QWidget *box, const QString &text);
+    bool filterEmailKey(QLineEdit *box, QKeyEvent *key);
+    void refuse(const QString &text);
+
+    Seam &m_seam;
+    std::unique_ptr<Ui::ExitWindow> m_ui;
+    ReferralFields m_fields;
+};
+
+} // namespace orva

@@ -1,0 +1,84 @@
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "ui_ReportDocumentWindow.h"
+
+#include "engine/WebAddresses.h"
+#include "platform/Appearance.h"
+#include "platform/Seam.h"
+#include "platform/WebPages.h"
+#include "report/ReportDocument.h"
+#include "report/WebLinkDetection.h"
+#include "windows/common/TextFit.h"
+
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace orva {
+
+namespace {
+// The two banners at the top stand centred on one line.
+constexpr int kBannerCentreTwips = 3855;
+} // namespace
+
+ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWidget *parent)
+    : QDialog(parent)
+    , m_seam(seam)
+    , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
+    m_ui->setupUi(this);
+    setFixedBorder(this, Border::FixedSingle);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
+    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
+    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
+    connect(m_ui->Label1, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->Label14, &LinkLabel::clicked, this, opens(WebPage::Home));
+    fitToTextCentred(m_ui->Label1, kBannerCentreTwips);
+    fitToTextCentred(m_ui->Label14, kBannerCentreTwips);
+    centreOnScreen(this);
+
+    // Addresses in the text become links; a click opens only web pages.
+    new WebAddressMarker(m_ui->RTB->document());
+    connect(m_ui->RTB, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
+    buildReportDocument(*m_ui->RTB->document(), report, homePage());
+    // The document opens at its first line, with nothing selected.
+    m_ui->RTB->moveCursor(QTextCursor::Start);
+    // First in the tab order; the window would otherwise open on Save, which
+    // comes first among its children.
+    m_ui->RTB->setFocus();
+}
+
+ReportDocumentWindow::~ReportDocumentWindow() = default;
+
+void ReportDocumentWindow::openLink(const QUrl &link) {
+    const QUrl address = webAddressToOpen(link.toString());
+    if (!address.isEmpty())
+        m_seam.openUrl(address);
+}
+
+void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
+    // The window has no cancel button: Esc does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ReportDocumentWindow::print() {
+    const QTextCursor selection = m_ui->RTB->textCursor();
+    QPrinter printer(QPrinter::HighResolution);
+    PrintRequest request;
+    request.selectionPreset = selection.hasSelection();
+    if (!m_seam.printDialog(this, printer, request))
+        return;
+    if (request.printSelectionOnly && selection.hasSelection()) {
+        const QTextDocumentFragment fragment = selection.selection();
+        printReport(*m_ui->RTB->document(), &fragment, printer);
+    } else {
+        printReport(*m_ui->RTB->document(), nullptr, printer);
+    }
+}
+
+} // namespace orva

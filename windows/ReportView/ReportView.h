@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Report.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class ReportView;
+}
+
+namespace orva {
+
+class Seam;
+
+// The report view: one reading, shown inside the report frame.
+class ReportView : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ReportView(Seam &seam, QWidget *parent = nullptr);
+    ~ReportView() override;
+
+    Ui::ReportView *controls() const { return m_ui.get(); }
+
+    // Shows the six texts of a reading, then its picture.
+    void showReport(const Report &report);
+
+Q_SIGNALS:
+    void documentRequested();
+    void backRequested();
+    void exitRequested();
+    void aboutRequested();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fitValueLabels();
+
+    Seam &m_seam;
+    std::unique_ptr<Ui::ReportView> m_ui;
+};
+
+} // namespace orva
