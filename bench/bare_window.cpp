@@ -1,27 +1,77 @@
-// The toolkit's floor: one window that quits on its first paint. With the
-// argument "text" the window also shows a paragraph in bold and regular type,
-// the least any window with words in it pays for fonts, shaping and glyphs.
+// The toolkit's floors: one window that quits on its first paint.
+//   (no argument)  an empty window
+//   text           a paragraph in bold and regular type: the least any window
+//                  with words in it pays for fonts, shaping and glyphs
+//   fonts          the entry window's own four font faces and a menu bar: what
+//                  the entry window cannot do without
 #include "QuitOnFirstPaint.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <cstring>
 
+namespace {
+
+void addParagraph(QWidget *window) {
+    auto *label = new QLabel(window);
+    label->setGeometry(16, 16, 440, 120);
+    label->setWordWrap(true);
+    label->setText(QStringLiteral("<b>Enter Your Personal Details</b><br>A user-friendly program which helps "
+                                  "you find your lucky flower and plants based on your date of birth."));
+}
+
+// A label in one of the entry window's faces, with as many words as it has.
+void addLabel(QWidget *parent, int top, qreal points, bool bold, bool underline, const QString &text) {
+    auto *label = new QLabel(text, parent);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    label->setFont(font);
+    label->setGeometry(16, top, 440, 40);
+    label->setWordWrap(true);
+}
+
+void addEntryWindowFaces(QMainWindow *window) {
+    QMenu *file = window->menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Get My Devore Zudadoror Report"));
+    file->addAction(QStringLiteral("&Open"));
+    file->addAction(QStringLiteral("E&xit"));
+    window->menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Online Help"));
+
+    auto *central = new QWidget(window);
+    window->setCentralWidget(central);
+    addLabel(central, 8, 8.25, true, true,
+             QStringLiteral("Talk about flowers, plants and astrology with other users on our free online "
+                            "discussion board. Visit www.lunevale.example now!"));
+    addLabel(central, 56, 8.25, false, false,
+             QStringLiteral("A user-friendly program which helps you find your lucky flower and plants "
+                            "based on your date of birth. Name Date Month Year 1 January 1900"));
+    addLabel(central, 104, 8.25, true, false,
+             QStringLiteral("Enter Your Personal Details Open Saved Report"));
+    addLabel(central, 152, 9, true, false, QStringLiteral("Get My Devore Zudadoror Report"));
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.resize(471, 338);
-    if (argc > 1 && std::strcmp(argv[1], "text") == 0) {
-        auto *label = new QLabel(&window);
-        label->setGeometry(16, 16, 440, 120);
-        label->setWordWrap(true);
-        label->setText(
-            QStringLiteral("<b>Enter Your Personal Details</b><br>A user-friendly program which helps "
-                           "you find your lucky flower and plants based on your date of birth."));
+    const char *mode = argc > 1 ? argv[1] : "";
+    QWidget plain;
+    QMainWindow withMenus;
+    QWidget *window = &plain;
+    if (std::strcmp(mode, "text") == 0) {
+        addParagraph(&plain);
+    } else if (std::strcmp(mode, "fonts") == 0) {
+        addEntryWindowFaces(&withMenus);
+        window = &withMenus;
     }
-    QuitOnFirstPaint quit(&window);
-    window.show();
+    window->resize(471, 338);
+    QuitOnFirstPaint quit(window);
+    window->show();
     return QApplication::exec();
 }

@@ -36,7 +36,8 @@ unset QT_SCALE_FACTOR
 hyperfine -N --warmup 5 --runs "$RUNS" --export-json "$work/startup.json" \
     --command-name "bare Qt window" "$BARE" \
     --command-name "Orva Devore Zudadoror" "$APP" \
-    --command-name "bare Qt window with text" "$BARE text" >/dev/null
+    --command-name "bare Qt window with text" "$BARE text" \
+    --command-name "entry window's fonts and menu bar" "$BARE fonts" >/dev/null
 
 peak_kib() {
     local values=()
@@ -48,12 +49,13 @@ peak_kib() {
 bare_kib=$(peak_kib "$BARE")
 app_kib=$(peak_kib "$APP")
 text_kib=$(peak_kib "$BARE" text)
+fonts_kib=$(peak_kib "$BARE" fonts)
 
-python3 - "$work/startup.json" "$bare_kib" "$app_kib" "$text_kib" <<'PY'
+python3 - "$work/startup.json" "$bare_kib" "$app_kib" "$text_kib" "$fonts_kib" <<'PY'
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-bare, app, text = (r["median"] * 1000 for r in results)
-bare_kib, app_kib, text_kib = int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+bare, app, text, fonts = (r["median"] * 1000 for r in results)
+bare_kib, app_kib, text_kib, fonts_kib = (int(a) for a in sys.argv[2:6])
 print(f"start-up to first paint (median of {len(results[0]['times'])} runs):")
 print(f"  bare Qt window          {bare:7.1f} ms")
 print(f"  Orva Devore Zudadoror   {app:7.1f} ms")
@@ -65,6 +67,11 @@ print(f"  ratio                   {app_kib / bare_kib:7.2f}  (target <= 1.25)")
 print("for reference, a bare window that shows one paragraph of text:")
 print(f"  start-up {text:.1f} ms, program ratio {app / text:.2f}; "
       f"peak memory {text_kib / 1024:.1f} MiB, program ratio {app_kib / text_kib:.2f}")
+print("against the entry window's own font faces and a menu bar (the floor the layout allows):")
+print(f"                          {'time':>9}  {'peak memory':>12}")
+print(f"  same-fonts floor        {fonts:6.1f} ms  {fonts_kib / 1024:8.1f} MiB")
+print(f"  Orva Devore Zudadoror   {app:6.1f} ms  {app_kib / 1024:8.1f} MiB")
+print(f"  ratio                   {app / fonts:9.2f}  {app_kib / fonts_kib:12.2f}  (goal <= 1.15 and <= 1.10)")
 PY
 
 QT_QPA_PLATFORM=offscreen "$PROCEED" 200 2> >(grep -v -e propagateSizeHints -e "does not support raise" >&2)
