@@ -9,6 +9,10 @@ namespace imgList {
 
 constexpr int Count = 12;
 QString key(int index);
-QPixmap picture(int index); // null for an index outside 1..12
+
+// Null for an index outside 1..12. Each picture is also drawn at twice its
+// size; a screen of more than one device pixel per pixel gets that one, with a
+// device-pixel ratio of 2, so that it takes the same room as the plain one.
+QPixmap picture(int index, qreal devicePixelRatio = 1.0);
 
 } // namespace imgList

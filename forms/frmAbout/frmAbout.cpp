@@ -12,6 +12,8 @@ frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmAbout>()) {
     ui->setupUi(this);
+    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
+    ui->picIcon->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     appearance::setFixedBorder(this, appearance::Border::FixedDialog);
     appearance::centreOnScreen(this);
     connect(ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);

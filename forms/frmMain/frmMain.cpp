@@ -142,7 +142,8 @@ void frmMain::GenerateReport() {
     if (!sign)
         return;
     const engine::SignReading &reading = engine::readingFor(*sign);
-    forms::load<frmDisplay>()->writeReading(reading, imgList::picture(reading.PictureIndex));
+    frmDisplay *view = forms::load<frmDisplay>();
+    view->writeReading(reading, imgList::picture(reading.PictureIndex, view->devicePixelRatioF()));
 }
 
 void frmMain::cmdOpen_Click() {

@@ -58,6 +58,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     setPalette(look);
 
     ui->setupUi(this);
+    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
+    ui->Picture1->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     // Fixed single border: title bar with system menu and close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
