@@ -103,11 +103,12 @@ void TestHiDpi::pictureForRatio() {
 }
 
 void TestHiDpi::reportViewShowsPictureForScreen_data() {
-    QTest::addColumn<int>("month"); // list positions in the entry window
+    QTest::addColumn<int>("month"); // list positions in the entry window; -1: no reading yet
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("index");
     QTest::addColumn<QSize>("size");
 
+    QTest::newRow("a new view, before any reading: carnation") << -1 << -1 << 1 << QSize(138, 102);
     QTest::newRow("Capricorn, 5 January: carnation") << 0 << 4 << 1 << QSize(138, 102);
     QTest::newRow("Scorpio, 1 November: 136 px wide") << 10 << 0 << 2 << QSize(136, 102);
     QTest::newRow("Virgo, 1 September: 104 px high") << 8 << 0 << 8 << QSize(137, 104);
@@ -119,17 +120,22 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
     QFETCH(int, index);
     QFETCH(QSize, size);
 
-    frmMain *entry = forms::load<frmMain>();
-    entry->show();
-    Ui::frmMain *form = entry->controls();
-    form->txtName->setText(QStringLiteral("ANN LEE"));
-    form->cboMonth->setCurrentIndex(month);
-    form->cboDate->setCurrentIndex(day);
-    form->cboYear->setCurrentIndex(80);
-    entry->cmdProceed_Click();
-    frmDisplay *view = forms::loaded<frmDisplay>();
-    QVERIFY(view);
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    frmDisplay *view = nullptr;
+    if (month < 0) {
+        view = forms::load<frmDisplay>();
+    } else {
+        frmMain *entry = forms::load<frmMain>();
+        entry->show();
+        Ui::frmMain *form = entry->controls();
+        form->txtName->setText(QStringLiteral("ANN LEE"));
+        form->cboMonth->setCurrentIndex(month);
+        form->cboDate->setCurrentIndex(day);
+        form->cboYear->setCurrentIndex(80);
+        entry->cmdProceed_Click();
+        view = forms::loaded<frmDisplay>();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    }
 
     const qreal ratio = screenRatio();
     const QLabel *box = view->controls()->picFlower;

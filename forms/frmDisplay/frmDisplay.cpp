@@ -25,6 +25,9 @@ frmDisplay::frmDisplay(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::frmDisplay>()) {
     ui->setupUi(this);
+    // The layout's picture, drawn for this screen where it is a dense one.
+    if (devicePixelRatioF() > 1.0)
+        ui->picFlower->setPixmap(imgList::picture(1, devicePixelRatioF()));
     connect(ui->cmdPrint, &QPushButton::clicked, this, &frmDisplay::cmdPrint_Click);
     connect(ui->mnuPrint, &QAction::triggered, this, &frmDisplay::cmdPrint_Click);
     connect(ui->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
