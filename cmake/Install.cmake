@@ -28,7 +28,9 @@ set(ORVA_HICOLOR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${ORVA_ICON_DIR}/app.svg DESTINATION ${ORVA_HICOLOR}/scalable/apps RENAME ${ORVA_APP_ID}.svg)
 install(FILES ${ORVA_ICON_DIR}/flo-document.svg DESTINATION ${ORVA_HICOLOR}/scalable/mimetypes
         RENAME ${ORVA_MIME_ICON}.svg)
-foreach(size IN ITEMS 32 48 64 128 256)
+# Every bitmap size the icon script draws, for panels, menus, title bars and
+# launchers at one and two device pixels per pixel.
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
     install(FILES ${ORVA_ICON_DIR}/app-${size}.png DESTINATION ${ORVA_HICOLOR}/${size}x${size}/apps
             RENAME ${ORVA_APP_ID}.png)
     install(FILES ${ORVA_ICON_DIR}/flo-document-${size}.png DESTINATION ${ORVA_HICOLOR}/${size}x${size}/mimetypes

@@ -71,10 +71,12 @@ void initialiseAppearance() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 
     // With their sizes given, the pictures are decoded only when a title bar
-    // asks for them, not while the program starts.
+    // asks for them, not while the program starts. The sizes serve a 16-pixel
+    // title-bar icon and the 32-pixel icon of the about box and the exit window
+    // at device-pixel ratios 1, 1.5 and 2.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/app-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/app-64.png"), QSize(64, 64));
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

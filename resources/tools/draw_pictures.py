@@ -28,6 +28,11 @@ the key each one carries and its exact size in pixels:
 The sizes differ by a pixel here and there on purpose: the picture box that
 shows a flower is sized from its picture.
 
+Each picture also comes drawn at twice its size, NN@2x.jpg (276 x 204 for
+01), from the same seed and the same shapes on a denser grid: the program
+shows it on screens of more than one device pixel per pixel, in a box of the
+size above.
+
 Icons: app-NN.png and flo-document-NN.png are drawn from the same geometry
 as the hand-written icons/app.svg and icons/flo-document.svg; keep the two
 in step when changing the design.
@@ -220,11 +225,16 @@ _RADIAL = Image.radial_gradient("L")
 
 
 class Canvas:
-    """Drawing surface in final-pixel units, backed by a supersampled image."""
+    """Drawing surface in final-pixel units, backed by a supersampled image.
 
-    def __init__(self, w, h, fill=(0, 0, 0, 0), seed=0):
+    scale draws the same picture on a denser grid: at 2 the result has twice
+    the width and height, for screens with two device pixels per pixel."""
+
+    def __init__(self, w, h, fill=(0, 0, 0, 0), seed=0, scale=1):
         self.w, self.h = w, h
-        self.img = Image.new("RGBA", (w * SS, h * SS), fill)
+        self.scale = scale
+        self.k = SS * scale  # image pixels per final pixel
+        self.img = Image.new("RGBA", (w * self.k, h * self.k), fill)
         self.rng = random.Random(seed)
 
     def _box(self, P, grow=2):
@@ -242,8 +252,8 @@ class Canvas:
         kind = grad[0]
         if kind == "lin":
             _, p0, p1, stops = grad
-            x0, y0 = p0[0] * SS - org[0], p0[1] * SS - org[1]
-            dx, dy = (p1[0] - p0[0]) * SS, (p1[1] - p0[1]) * SS
+            x0, y0 = p0[0] * self.k - org[0], p0[1] * self.k - org[1]
+            dx, dy = (p1[0] - p0[0]) * self.k, (p1[1] - p0[1]) * self.k
             k = 255.0 / (dx * dx + dy * dy or 1)
             t = _RAMP.transform(size, Image.AFFINE,
                                 (0, 0, 0, k * dx, k * dy, _PAD - k * (x0 * dx + y0 * dy)),
@@ -251,8 +261,8 @@ class Canvas:
         else:
             _, c, r, stops = grad
             rx, ry = (r, r) if not isinstance(r, tuple) else r
-            cx, cy = c[0] * SS - org[0], c[1] * SS - org[1]
-            sx, sy = 127.5 / (rx * SS), 127.5 / (ry * SS)
+            cx, cy = c[0] * self.k - org[0], c[1] * self.k - org[1]
+            sx, sy = 127.5 / (rx * self.k), 127.5 / (ry * self.k)
             t = _RADIAL.transform(size, Image.AFFINE,
                                   (sx, 0, 128 - sx * cx, 0, sy, 128 - sy * cy),
                                   resample=Image.BILINEAR, fillcolor=255)
@@ -260,7 +270,7 @@ class Canvas:
         return Image.merge("RGB", [t.point(tab) for tab in tables])
 
     def shape(self, poly, fill=None, grad=None, outline=None, width=0.5, alpha=255):
-        P = [(x * SS, y * SS) for x, y in poly]
+        P = [(x * self.k, y * self.k) for x, y in poly]
         x0, y0, x1, y1 = self._box(P)
         if x1 <= x0 or y1 <= y0:
             return
@@ -272,10 +282,10 @@ class Canvas:
             self.stroke(poly, outline, width, closed=True)
 
     def stroke(self, pts, color, width, closed=False, caps=True):
-        P = [(x * SS, y * SS) for x, y in pts]
+        P = [(x * self.k, y * self.k) for x, y in pts]
         if closed:
             P = P + [P[0], P[1]]
-        w = max(1, int(round(width * SS)))
+        w = max(1, int(round(width * self.k)))
         c = rgba(color)
         d = ImageDraw.Draw(self.img)
         d.line(P, fill=c, width=w, joint="curve")
@@ -285,23 +295,23 @@ class Canvas:
                 d.ellipse((x - r, y - r, x + r, y + r), fill=c)
 
     def dot(self, c, r, color):
-        x, y, r = c[0] * SS, c[1] * SS, r * SS
+        x, y, r = c[0] * self.k, c[1] * self.k, r * self.k
         cc = rgba(color)
         ImageDraw.Draw(self.img).ellipse((x - r, y - r, x + r, y + r), fill=cc)
 
     def layer(self):
-        return Canvas(self.w, self.h)
+        return Canvas(self.w, self.h, scale=self.scale)
 
     def merge(self, lay, blur=0.0, opacity=1.0, clip=None):
         im = lay.img
         if blur:
-            im = im.filter(ImageFilter.GaussianBlur(blur * SS))
+            im = im.filter(ImageFilter.GaussianBlur(blur * self.k))
         a = im.getchannel("A")
         if opacity != 1.0:
             a = a.point(lambda v: int(v * opacity))
         if clip is not None:
             m = Image.new("L", im.size, 0)
-            ImageDraw.Draw(m).polygon([(x * SS, y * SS) for x, y in clip], fill=255)
+            ImageDraw.Draw(m).polygon([(x * self.k, y * self.k) for x, y in clip], fill=255)
             a = ImageChops.multiply(a, m)
         im = im.copy()
         im.putalpha(a)
@@ -309,8 +319,8 @@ class Canvas:
 
 
 class Pic(Canvas):
-    def __init__(self, w, h, seed):
-        super().__init__(w, h, (255, 255, 255, 255), seed)
+    def __init__(self, w, h, seed, scale=1):
+        super().__init__(w, h, (255, 255, 255, 255), seed, scale)
 
     def background(self, top, bottom, spots, blur=5.0, light=None):
         """Soft out-of-focus garden: a vertical gradient plus blurred blots."""
@@ -335,8 +345,9 @@ class Pic(Canvas):
         self.merge(lay, blur=blur)
 
     def save_jpeg(self, path):
-        out = self.img.convert("RGB").resize((self.w, self.h), Image.LANCZOS)
-        out = out.filter(ImageFilter.UnsharpMask(radius=0.7, percent=30, threshold=1))
+        size = (self.w * self.scale, self.h * self.scale)
+        out = self.img.convert("RGB").resize(size, Image.LANCZOS)
+        out = out.filter(ImageFilter.UnsharpMask(radius=0.7 * self.scale, percent=30, threshold=1))
         out.save(path, "JPEG", quality=90, optimize=True, progressive=False, subsampling=0)
         return out
 
@@ -1083,16 +1094,23 @@ def draw_icon(size, document=False):
 
 # ----------------------------------------------------------------- main
 
+# The bitmap sizes of the hicolor icon theme that the program installs.
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def main():
     flowers_dir = os.path.join(RES, "flowers")
     icons_dir = os.path.join(RES, "icons")
     os.makedirs(flowers_dir, exist_ok=True)
     os.makedirs(icons_dir, exist_ok=True)
     for num, key, w, h in FLOWERS:
-        p = Pic(w, h, seed=int(num) * 7919)
-        DRAW[num](p)
-        p.save_jpeg(os.path.join(flowers_dir, num + ".jpg"))
-    for size in (32, 48, 64, 128, 256):
+        # the same drawing once more on a grid twice as dense, for screens
+        # with two device pixels per pixel
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            p = Pic(w, h, seed=int(num) * 7919, scale=scale)
+            DRAW[num](p)
+            p.save_jpeg(os.path.join(flowers_dir, num + suffix + ".jpg"))
+    for size in ICON_SIZES:
         draw_icon(size).save(os.path.join(icons_dir, "app-%d.png" % size), optimize=True)
         draw_icon(size, document=True).save(os.path.join(icons_dir, "flo-document-%d.png" % size),
                                             optimize=True)

@@ -71,12 +71,19 @@ grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no re
 mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$share/mime/packages/$app_id.xml")
 [ "$(key MimeType)" = "$mime_type;" ] || fail "launcher MimeType '$(key MimeType)' is not '$mime_type;'"
 grep -qF "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "metainfo does not provide $mime_type"
+grep -qF "<icon type=\"stock\">$app_id</icon>" "$metainfo" || fail "metainfo does not name the icon $app_id"
+categories=$(sed -n 's|.*<category>\([^<]*\)</category>.*|\1;|p' "$metainfo" | tr -d '\n')
+[ "$categories" = "$(key Categories)" ] || fail "metainfo categories '$categories' are not the launcher's '$(key Categories)'"
 
 hicolor=$share/icons/hicolor
 [ -f "$hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable application icon"
 mime_icon=${mime_type/\//-}
 [ -f "$hicolor/scalable/mimetypes/$mime_icon.svg" ] || fail "no scalable document icon"
-for size in 32 48 64 128 256; do
+for svg in "$hicolor/scalable/apps/$app_id.svg" "$hicolor/scalable/mimetypes/$mime_icon.svg"; do
+    python3 -c 'import sys, xml.etree.ElementTree as T; sys.exit(T.parse(sys.argv[1]).getroot().tag != "{http://www.w3.org/2000/svg}svg")' \
+        "$svg" || fail "$svg is not an SVG document"
+done
+for size in 16 22 24 32 48 64 128 256; do
     for icon in "apps/$app_id" "mimetypes/$mime_icon"; do
         png=$hicolor/${size}x$size/$icon.png
         [ -f "$png" ] || fail "no $png"

@@ -21,6 +21,9 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
+    // The layout's picture, drawn for this screen where it is a dense one.
+    if (devicePixelRatioF() > 1.0)
+        m_ui->picFlower->setPixmap(flowerPicture(1, devicePixelRatioF()));
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportView::documentRequested);
     connect(m_ui->mnuPrint, &QAction::triggered, this, &ReportView::documentRequested);
     connect(m_ui->cmdBack, &QPushButton::clicked, this, &ReportView::backRequested);
@@ -65,7 +68,7 @@ void ReportView::showReport(const Report &report) {
     m_ui->Picture2->setAccessibleDescription(reading.luckyFlower);
     m_ui->Picture3->setAccessibleDescription(reading.luckyPlants);
 
-    const QPixmap picture = flowerPicture(reading.pictureIndex);
+    const QPixmap picture = flowerPicture(reading.pictureIndex, devicePixelRatioF());
     m_ui->picFlower->setPixmap(picture);
     m_ui->picFlower->setAccessibleName(flowerPictureName(reading.pictureIndex));
     // The picture box takes the picture's size plus its edge on each side.
