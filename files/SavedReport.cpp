@@ -1,17 +1,13 @@
 #include "files/SavedReport.h"
 
 #include "engine/BirthData.h"
+#include "files/AtomicWrite.h"
 #include "files/ReportFile.h"
 #include "forms/frmMain/frmMain.h"
 #include "shell/Seam.h"
 #include "ui_frmMain.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace savedreport {
 
@@ -39,41 +35,6 @@ void refuse(QWidget *parent, const QString &text) {
     shell::seam().message(parent, text, shell::MsgIcon::Critical, shell::MsgButtons::Ok);
 }
 
-// The system's reason for the last failed call; Qt itself often says only
-// "Unknown error" for a failed save.
-QString systemReason() {
-    const int code = errno;
-    return code != 0 ? qt_error_string(code) : QStringLiteral("The file could not be written.");
-}
-
-// Empty on success, else why the file could not be written. The bytes go to
-// a temporary file that replaces the old one only when complete, so a failed
-// save never leaves a damaged or emptied report behind.
-QString writeReport(const QString &path, const QByteArray &bytes) {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("There is a folder of that name.");
-    if (!target.dir().exists())
-        return QStringLiteral("The folder does not exist.");
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("The file is read-only.");
-
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return systemReason();
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = systemReason();
-        file.cancelWriting();
-        return reason;
-    }
-    errno = 0;
-    if (!file.commit())
-        return systemReason();
-    return {};
-}
-
 // A value the list does not hold leaves the list as it is.
 void selectEntry(QComboBox *list, const QString &value) {
     const int index = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -91,7 +52,7 @@ void SaveCurrentReport(QWidget *parent) {
     const engine::BirthData &birth = engine::CurrentBirthData();
     const QByteArray bytes = reportfile::encodeLines({birth.PersonName, QString::number(birth.BirthDay),
                                                       birth.BirthMonth, QString::number(birth.BirthYear)});
-    const QString failure = writeReport(path, bytes);
+    const QString failure = atomicwrite::writeFile(path, bytes);
     if (!failure.isEmpty())
         refuse(parent, QStringLiteral("The report could not be saved.\n") + failure);
 }

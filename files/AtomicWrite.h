@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file's contents so that it holds either all of its old bytes or
+// all of the new ones, whatever fails on the way (a full disk, a file-size
+// limit, a read-only file system), without any window.
+namespace atomicwrite {
+
+// Why a file or folder may not be written, or empty when it may. Refused are
+// folders of that name, missing folders, and files and folders that are
+// read-only: either the user may not write them, or they have no write
+// permission at all (that holds for root too).
+QString refusal(const QString &path);
+
+// Writes `bytes` to `path`: into a new file beside it first, which takes the
+// old one's place only once every byte is written, flushed to the disk and
+// closed. Empty on success, else the reason in plain words; then the old file
+// is as it was and no new file is left behind. A symbolic link is followed:
+// the file it points to is replaced, the link stays.
+QString writeFile(const QString &path, const QByteArray &bytes);
+
+} // namespace atomicwrite
