@@ -17,7 +17,7 @@ void resetForTesting() {
 }
 } // namespace program
 
-void UnloadAllAndEnd() {
+void UnloadAllAndEnd(int code) {
     program::g_ending = true;
     const QList<QWidget *> windows = forms::loadedWindows();
     for (QWidget *window : windows) {
@@ -26,5 +26,5 @@ void UnloadAllAndEnd() {
             guard->close();
     }
     shell::seam().flushSettings();
-    shell::seam().endProgram(0);
+    shell::seam().endProgram(code);
 }

@@ -2,12 +2,11 @@
 
 #include "shell/Seam.h"
 
-#include <QLockFile>
-
 #include <memory>
 #include <random>
 
 class QSettings;
+class RunningCopyLock;
 
 namespace shell {
 
@@ -31,6 +30,7 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override;
     bool anotherCopyRunning() override;
+    QString runningCopyProblem() override { return m_lockProblem; }
     void endProgram(int code) override;
 
     bool endRequested() const { return m_endRequested; }
@@ -40,7 +40,8 @@ private:
     QSettings &settings();
 
     std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<RunningCopyLock> m_lock;
+    QString m_lockProblem;
     std::mt19937 m_random;
     bool m_endRequested = false;
     int m_exitCode = 0;

@@ -17,6 +17,13 @@ void StartUp() {
         UnloadAllAndEnd();
         return;
     }
+    if (const QString problem = seam.runningCopyProblem(); !problem.isEmpty()) {
+        seam.message(nullptr,
+                     QStringLiteral("The program cannot make sure that it runs only once.\n") + problem,
+                     shell::MsgIcon::Critical, shell::MsgButtons::Ok);
+        UnloadAllAndEnd(1);
+        return;
+    }
     seam.seedRandom();
     CheckUpdateReminder();
     forms::load<frmMain>()->show();

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cleanup();
 
     void secondCopyIsRefusedAndEnds();
+    void noLockIsSaidAndEnds();
     void normalStartShowsOnlyTheEntryWindow();
     void unloadAllAndEndClosesEverythingAndFlushes();
     void childPlacement_data();
@@ -60,6 +61,22 @@ void TestStartUp::secondCopyIsRefusedAndEnds() {
     QCOMPARE(seam->endCount, 1);
     QCOMPARE(seam->endCode, 0);
     QCOMPARE(seam->seedCount, 0); // nothing after the refusal
+    QVERIFY(forms::loadedWindows().isEmpty());
+}
+
+// No folder could hold the lock: that is said as it is, not as another copy.
+void TestStartUp::noLockIsSaidAndEnds() {
+    seam->lockProblem = QStringLiteral("/run/user/1000: No space left on device");
+    StartUp();
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->messages.first().text,
+             QStringLiteral("The program cannot make sure that it runs only once.\n"
+                            "/run/user/1000: No space left on device"));
+    QCOMPARE(seam->messages.first().icon, shell::MsgIcon::Critical);
+    QCOMPARE(seam->messages.first().buttons, shell::MsgButtons::Ok);
+    QCOMPARE(seam->endCount, 1);
+    QCOMPARE(seam->endCode, 1);
+    QCOMPARE(seam->seedCount, 0);
     QVERIFY(forms::loadedWindows().isEmpty());
 }
 

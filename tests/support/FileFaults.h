@@ -40,15 +40,15 @@ private:
     bool m_active = false;
 };
 
-// A tiny tmpfs mounted on a folder, filled up by fill(), unmounted when it
-// goes. Mounting needs the right to (root, usually); mounted() says whether
+// A tiny tmpfs mounted on a folder (read-only if asked), filled up by fill(),
+// unmounted when it goes. Mounting needs the right to (root, usually); mounted() says whether
 // it worked.
 class FullFileSystem {
 public:
-    explicit FullFileSystem(const QString &folder)
+    explicit FullFileSystem(const QString &folder, bool readOnly = false)
         : m_folder(QFile::encodeName(folder)) {
-        m_mounted =
-            ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") == 0;
+        const unsigned long flags = MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", flags, "size=16k,mode=0700") == 0;
     }
     ~FullFileSystem() {
         if (m_mounted)
