@@ -94,42 +94,76 @@ QString refusal(const QString &path) {
     return {};
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes) {
-    if (const QString refused = refusal(path); !refused.isEmpty())
-        return refused;
-
-    const QString target = finalPath(path);
-    const QFileInfo info(target);
-    const QByteArray nativeTarget = QFile::encodeName(target);
-    const QByteArray nativeFolder = QFile::encodeName(info.absolutePath());
+QString temporaryBeside(const QString &path, QString *reason) {
+    const QFileInfo info(finalPath(path));
     // Named after the file, so a copy left by a crash says what it was.
-    QByteArray nativeTemporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + info.fileName()) +
-                                 QByteArrayLiteral(".XXXXXX");
-
-    const int fd = ::mkostemp(nativeTemporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return reasonFor(errno);
-
-    int failure = 0;
+    QByteArray name = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + info.fileName()) +
+                      QByteArrayLiteral(".XXXXXX");
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (reason)
+            *reason = reasonFor(errno);
+        return {};
+    }
     // The new file gets the old one's permissions, else those of a new file.
     struct stat old {};
-    const mode_t mode =
-        ::stat(nativeTarget.constData(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~currentUmask());
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes.constData(), bytes.size()))
+    const mode_t mode = ::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &old) == 0
+                            ? (old.st_mode & 07777)
+                            : (0666 & ~currentUmask());
+    if (::fchmod(fd, mode) != 0) {
+        if (reason)
+            *reason = reasonFor(errno);
+        ::close(fd);
+        ::unlink(name.constData());
+        return {};
+    }
+    ::close(fd);
+    return QFile::decodeName(name);
+}
+
+QString replaceWith(const QString &temporary, const QString &path) {
+    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    const QString target = finalPath(path);
+    int failure = 0;
+    const int fd = ::open(nativeTemporary.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         failure = errno;
-    // A file system that cannot flush (EINVAL) has nothing more to write.
-    if (failure == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0 && errno != EINTR)
-        failure = errno;
-    if (failure == 0 && ::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0)
+    } else {
+        // A file system that cannot flush (EINVAL) has nothing more to write.
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+            failure = errno;
+        ::close(fd);
+    }
+    if (failure == 0 && ::rename(nativeTemporary.constData(), QFile::encodeName(target).constData()) != 0)
         failure = errno;
     if (failure != 0) {
         ::unlink(nativeTemporary.constData());
         return reasonFor(failure);
     }
-    syncFolder(nativeFolder);
+    syncFolder(QFile::encodeName(QFileInfo(target).absolutePath()));
     return {};
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes) {
+    if (const QString refused = refusal(path); !refused.isEmpty())
+        return refused;
+    QString reason;
+    const QString temporary = temporaryBeside(path, &reason);
+    if (temporary.isEmpty())
+        return reason;
+
+    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    int failure = 0;
+    const int fd = ::open(nativeTemporary.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0 || !writeAll(fd, bytes.constData(), bytes.size()))
+        failure = errno;
+    if (fd >= 0 && ::close(fd) != 0 && failure == 0 && errno != EINTR)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(nativeTemporary.constData());
+        return reasonFor(failure);
+    }
+    return replaceWith(temporary, path);
 }
 
 } // namespace atomicwrite

@@ -21,4 +21,13 @@ QString refusal(const QString &path);
 // the file it points to is replaced, the link stays.
 QString writeFile(const QString &path, const QByteArray &bytes);
 
+// The two halves of writeFile for a writer that wants a file name (a
+// printer): a new empty file beside `path`, named after it and with the
+// permissions the file has (or a new file would get); empty with `reason` set
+// when none can be made.
+QString temporaryBeside(const QString &path, QString *reason);
+// Puts the complete `temporary` in the place of `path`, once it is flushed to
+// the disk. Empty on success, else the reason; then `temporary` is removed.
+QString replaceWith(const QString &temporary, const QString &path);
+
 } // namespace atomicwrite

@@ -4,6 +4,7 @@
 #include "forms/frmMain/frmMain.h"
 #include "forms/frmSave/frmSave.h"
 #include "shell/WebLinks.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/FormsFixture.h"
 #include "tests/support/ScriptedSeam.h"
 #include "tests/support/TestMain.h"
@@ -11,6 +12,7 @@
 #include "ui_frmMain.h"
 #include "ui_frmSave.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void cleanup();
     void print_data();
     void print();
+    void failedPrintLeavesNoBrokenFile_data();
+    void failedPrintLeavesNoBrokenFile();
 
 private:
     std::unique_ptr<testing::ScriptedSeam> seam;
@@ -170,6 +174,71 @@ void TestReportPrint::print() {
     for (QString &line : lines)
         line.remove(QRegularExpression(QStringLiteral("\\s+$")));
     QCOMPARE(lines, printed);
+}
+
+void TestReportPrint::failedPrintLeavesNoBrokenFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("earlierPdf");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = qt_error_string(EFBIG);
+    const QString noSpace = qt_error_string(ENOSPC);
+    QTest::newRow("file-size limit, new file") << "limit" << false << tooLarge;
+    QTest::newRow("file-size limit, over an earlier PDF") << "limit" << true << tooLarge;
+    QTest::newRow("full file system, new file") << "full" << false << noSpace;
+    QTest::newRow("full file system, over an earlier PDF") << "full" << true << noSpace;
+    QTest::newRow("read-only earlier PDF") << "read-only" << true << "The file is read-only.";
+}
+
+void TestReportPrint::failedPrintLeavesNoBrokenFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, earlierPdf);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::unique_ptr<testing::FullFileSystem> full;
+    if (kind == "full") {
+        full = std::make_unique<testing::FullFileSystem>(folder.path());
+        if (!full->mounted())
+            QSKIP("no small file system can be mounted here (needs root)");
+    }
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QByteArray earlier = "%PDF-1.4 an earlier, complete report\n%%EOF\n";
+    if (earlierPdf) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    if (kind == "read-only")
+        QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (full)
+        QVERIFY(full->fill());
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    seam->printAnswer = [&](QPrinter &printer, shell::PrintRequest &) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    seam->whileModal = [&](QDialog *dialog) {
+        auto *window = qobject_cast<frmSave *>(dialog);
+        QVERIFY(window);
+        // Less room than the printout needs, without a full disk.
+        std::unique_ptr<testing::FileSizeLimit> limit;
+        if (kind == "limit")
+            limit = std::make_unique<testing::FileSizeLimit>(earlier.size() + 100);
+        window->controls()->cmdPrint->click();
+    };
+    forms::loaded<frmDisplay>()->controls()->cmdPrint->click();
+
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(seam->messages.first().text, QStringLiteral("The report could not be printed.\n") + reason);
+    QCOMPARE(seam->messages.first().icon, shell::MsgIcon::Critical);
+    QCOMPARE(seam->messages.first().buttons, shell::MsgButtons::Ok);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    if (earlierPdf) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
 }
 
 ORVA_TEST_MAIN(TestReportPrint)

@@ -9,6 +9,7 @@
 #include "forms/frmDisplay/TextFit.h"
 #include "forms/frmDisplay/frmDisplay.h"
 #include "forms/frmMain/frmMain.h"
+#include "forms/frmSave/PrintToFile.h"
 #include "forms/frmSave/modRTB.h"
 #include "shell/Appearance.h"
 #include "shell/Forms.h"
@@ -116,10 +117,12 @@ void frmSave::cmdPrint_Click() {
     request.selectionPreset = selection.hasSelection();
     if (!shell::seam().printDialog(this, printer, request))
         return;
-    if (request.printSelectionOnly && selection.hasSelection()) {
-        const QTextDocumentFragment fragment = selection.selection();
-        report::print(*ui->RTB->document(), &fragment, printer);
-    } else {
-        report::print(*ui->RTB->document(), nullptr, printer);
-    }
+    const QTextDocumentFragment fragment = selection.selection();
+    const bool selectionOnly = request.printSelectionOnly && selection.hasSelection();
+    const QString failure = printtofile::print(printer, [&](QPrinter &target) {
+        report::print(*ui->RTB->document(), selectionOnly ? &fragment : nullptr, target);
+    });
+    if (!failure.isEmpty())
+        shell::seam().message(this, QStringLiteral("The report could not be printed.\n") + failure,
+                              shell::MsgIcon::Critical, shell::MsgButtons::Ok);
 }
