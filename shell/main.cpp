@@ -1,5 +1,6 @@
 #include "files/SavedReport.h"
 #include "forms/frmMain/frmMain.h"
+#include "shell/CommandLine.h"
 #include "shell/Forms.h"
 #include "shell/QtSeam.h"
 #include "shell/StartUp.h"
@@ -14,12 +15,12 @@ int main(int argc, char *argv[]) {
     shell::setSeam(&seam);
 
     StartUp();
-    // A file manager starts the program with the double-clicked report as the
-    // only argument: open it as the Open command would after its dialog.
-    const QStringList arguments = QApplication::arguments();
-    if (!seam.endRequested() && arguments.size() == 2) {
+    // A file manager starts the program with the double-clicked report as its
+    // argument: open it as the Open command would after its dialog.
+    const QString report = commandline::reportToOpen(QApplication::arguments());
+    if (!seam.endRequested() && !report.isEmpty()) {
         if (frmMain *entry = forms::loaded<frmMain>())
-            savedreport::OpenPath(entry, arguments.at(1));
+            savedreport::OpenPath(entry, report);
     }
     const int code = seam.endRequested() ? seam.exitCode() : QApplication::exec();
 
