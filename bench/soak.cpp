@@ -59,6 +59,7 @@ protected:
 };
 
 PaintSeen *g_paint = nullptr;
+testing::ScriptedSeam *g_seam = nullptr;
 
 // Lets `window` paint (within two seconds) and every deferred deletion happen.
 void paintAndSettle(QWidget *window) {
@@ -88,6 +89,7 @@ void cycle(int i) {
     }
     paintAndSettle(view);
     view->controls()->cmdPrint->click(); // the document opens modally, paints and is closed
+    g_seam->modalWindows.clear();        // the scripted seam's own record, not the program's
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms::loaded<frmDisplay>()->cmdBack_Click();
     paintAndSettle(forms::load<frmMain>());
@@ -100,6 +102,7 @@ int main(int argc, char *argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     appearance::initialise();
     testing::ScriptedSeam seam;
+    g_seam = &seam;
     seam.whileModal = [](QDialog *document) { paintAndSettle(document); };
     PaintSeen paint;
     g_paint = &paint;
