@@ -82,6 +82,13 @@ void Controller::start() {
         end();
         return;
     }
+    if (const QString problem = m_seam.runningCopyProblem(); !problem.isEmpty()) {
+        m_seam.message(nullptr,
+                       QStringLiteral("The program cannot make sure that it runs only once.\n") + problem,
+                       MsgIcon::Critical, MsgButtons::Ok);
+        end(1);
+        return;
+    }
     m_seam.seedRandom();
     checkUpdateReminder(m_seam);
     ensureEntryWindow()->show();
@@ -213,7 +220,7 @@ ExitWindow *Controller::ensureExitWindow() {
     if (m_exit)
         return m_exit;
     m_exit = adopt(new ExitWindow(m_seam));
-    connect(m_exit, &ExitWindow::exitRequested, this, &Controller::end);
+    connect(m_exit, &ExitWindow::exitRequested, this, [this] { end(); });
     return m_exit;
 }
 
@@ -234,7 +241,7 @@ void Controller::hideExitWindow() {
     ensureExitWindow()->hide();
 }
 
-void Controller::end() {
+void Controller::end(int code) {
     if (m_ending)
         return;
     m_ending = true;
@@ -245,7 +252,7 @@ void Controller::end() {
         if (window)
             window->close();
     m_seam.flushSettings();
-    m_seam.endProgram(0);
+    m_seam.endProgram(code);
 }
 
 } // namespace orva

@@ -54,8 +54,8 @@ public Q_SLOTS:
     void back();
     void showAbout();
     void showExitWindow();
-    // Closes every window, flushes the settings and ends the program.
-    void end();
+    // Closes every window, flushes the settings and ends the program with `code`.
+    void end(int code = 0);
 
 private:
     EntryWindow *ensureEntryWindow();

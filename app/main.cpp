@@ -1,4 +1,5 @@
 #include "app/ApplicationSetup.h"
+#include "app/CommandLine.h"
 #include "app/Controller.h"
 #include "platform/QtSeam.h"
 
@@ -11,10 +12,10 @@ int main(int argc, char *argv[]) {
     orva::QtSeam seam;
     orva::Controller controller(seam);
     controller.start();
-    // A file manager starts the program with the double-clicked report as the
-    // only argument: open it as the Open command would after its dialog.
-    const QStringList arguments = QApplication::arguments();
-    if (!seam.endRequested() && arguments.size() == 2)
-        controller.openReportFile(arguments.at(1));
+    // A file manager starts the program with the double-clicked report as its
+    // argument: open it as the Open command would after its dialog.
+    const QString report = orva::reportToOpen(QApplication::arguments());
+    if (!seam.endRequested() && !report.isEmpty())
+        controller.openReportFile(report);
     return seam.endRequested() ? seam.exitCode() : QApplication::exec();
 }

@@ -2,16 +2,18 @@
 # Start-up benchmark against the toolkit's floor, under Xvfb:
 #   time from process start to the first paint of the entry window, and peak
 #   resident memory, for the real program and for a bare Qt window; then the
-#   proceed action's time to a painted report view.
+#   proceed action's time to a painted report view; then the memory growth per
+#   cycle of report, document, close and Back in long use, on the X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 RUNS=${RUNS:-30}
 cmake --preset default >/dev/null
-cmake --build --preset default --target bench_bare_window bench_startup bench_proceed >/dev/null
+cmake --build --preset default --target bench_bare_window bench_startup bench_proceed bench_soak >/dev/null
 BARE=$PWD/build/default/bench/bench_bare_window
 APP=$PWD/build/default/bench/bench_startup
 PROCEED=$PWD/build/default/bench/bench_proceed
+SOAK=$PWD/build/default/bench/bench_soak
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -75,3 +77,6 @@ print(f"  ratio                   {app / fonts:9.2f}  {app_kib / fonts_kib:12.2f
 PY
 
 QT_QPA_PLATFORM=offscreen "$PROCEED" 200 2> >(grep -v -e propagateSizeHints -e "does not support raise" >&2)
+
+# SOAK_CYCLES cycles, the first 20 of them warm-up.
+"$SOAK" "${SOAK_CYCLES:-500}" 20 2> >(grep -v -e propagateSizeHints -e "does not support raise" >&2)

@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
 set(allowed_engine engine)
 set(allowed_files files engine)
-set(allowed_report report engine)
+set(allowed_report report files engine)
 set(allowed_platform platform engine)
 set(allowed_windows windows report platform engine)
 set(allowed_app app windows report platform files engine)

@@ -1,14 +1,10 @@
 #include "files/ReportFile.h"
 
+#include "files/AtomicWrite.h"
 #include "files/Cp1252.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QVarLengthArray>
-
-#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -92,41 +88,6 @@ private:
     bool m_done = false;
 };
 
-// The system's reason for the last failed call; Qt itself often says only
-// "Unknown error" for a failed save.
-QString systemReason() {
-    const int code = errno;
-    return code != 0 ? qt_error_string(code) : QStringLiteral("The file could not be written.");
-}
-
-// Empty on success, else why the file could not be written. The bytes go to
-// a temporary file that replaces the old one only when complete, so a failed
-// save never leaves a damaged or emptied report behind.
-QString writeBytes(const QString &path, const QByteArray &bytes) {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("There is a folder of that name.");
-    if (!target.dir().exists())
-        return QStringLiteral("The folder does not exist.");
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("The file is read-only.");
-
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return systemReason();
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = systemReason();
-        file.cancelWriting();
-        return reason;
-    }
-    errno = 0;
-    if (!file.commit())
-        return systemReason();
-    return {};
-}
-
 } // namespace
 
 QByteArray encodeLines(const QStringList &values) {
@@ -186,7 +147,7 @@ SavedEntry readReport(const QString &path) {
 }
 
 QString writeReport(const QString &path, const BirthData &birth) {
-    return writeBytes(path, encodeReport(birth));
+    return writeFileAtomically(path, encodeReport(birth));
 }
 
 } // namespace orva

@@ -1,5 +1,7 @@
 #include "platform/Appearance.h"
 
+#include "platform/StablePaletteStyle.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -66,6 +68,9 @@ private:
 
 void initialiseAppearance() {
     initResources();
+    // The style of the desktop (or of -style), drawing with lasting palettes so
+    // that its pixmap cache stops growing in long use.
+    QApplication::setStyle(new StablePaletteStyle);
     // The layouts name Windows fonts; DejaVu Sans is the metric match Debian ships.
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));

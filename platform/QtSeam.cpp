@@ -1,5 +1,7 @@
 #include "platform/QtSeam.h"
 
+#include "platform/RunningCopyLock.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -119,14 +121,27 @@ void QtSeam::flushSettings() {
 }
 
 bool QtSeam::anotherCopyRunning() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    m_lock = std::make_unique<QLockFile>(folder + QStringLiteral("/" ORVA_EXECUTABLE ".lock"));
-    // A live holder is never taken over, however old its lock; a dead one's lock
-    // is recognised by its process id and removed.
-    m_lock->setStaleLockTime(0);
-    return !m_lock->tryLock(0);
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath();
+    // A runtime folder that cannot hold the lock (full, read-only) gives way
+    // to a private folder in the user's cache.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QStringList folders{runtime};
+    if (!cache.isEmpty())
+        folders.append(cache + QStringLiteral("/" ORVA_EXECUTABLE));
+    m_lock = std::make_unique<RunningCopyLock>(folders);
+    m_lockProblem.clear();
+    switch (m_lock->claim()) {
+    case RunningCopyLock::Outcome::Claimed:
+        return false;
+    case RunningCopyLock::Outcome::AnotherRuns:
+        return true;
+    case RunningCopyLock::Outcome::Failed:
+        m_lockProblem = m_lock->reason();
+        return false;
+    }
+    return false;
 }
 
 void QtSeam::endProgram(int code) {

@@ -2,14 +2,14 @@
 
 #include "platform/Seam.h"
 
-#include <QLockFile>
-
 #include <memory>
 #include <random>
 
 class QSettings;
 
 namespace orva {
+
+class RunningCopyLock;
 
 // The real implementation: Qt's dialogs, the desktop's URL handler, QSettings
 // on the XDG config path, the system clock and a lock file in the runtime folder.
@@ -31,6 +31,7 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override;
     bool anotherCopyRunning() override;
+    QString runningCopyProblem() override { return m_lockProblem; }
     void endProgram(int code) override;
 
     bool endRequested() const { return m_endRequested; }
@@ -40,7 +41,8 @@ private:
     QSettings &settings();
 
     std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<RunningCopyLock> m_lock;
+    QString m_lockProblem;
     std::mt19937 m_random;
     bool m_endRequested = false;
     int m_exitCode = 0;

@@ -58,6 +58,9 @@ public:
 
     // True when another copy of the program already runs for this user.
     virtual bool anotherCopyRunning() = 0;
+    // After anotherCopyRunning() said no: why this copy could not claim to be
+    // the running one (no folder could hold its lock), or empty when it did.
+    virtual QString runningCopyProblem() = 0;
     // Ends the program with `code` once control returns to the event loop.
     virtual void endProgram(int code) = 0;
 };

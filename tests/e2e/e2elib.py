@@ -303,11 +303,11 @@ class Session:
                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
         print(f"screenshot: {path}", flush=True)
 
-    def start(self):
-        return self.start_together(1)[0]
+    def start(self, *args):
+        return self.start_together(1, args)[0]
 
-    def start_together(self, count):
-        """Starts `count` copies held at a gate and released at the same instant."""
+    def start_together(self, count, args=()):
+        """Starts `count` copies, each with `args`, held at a gate and released at the same instant."""
         gate_read, gate_write = os.pipe()
         started = []
         try:
@@ -315,7 +315,7 @@ class Session:
                 log_path = os.path.join(self.tmp, f"program-{len(self.programs)}.log")
                 with open(log_path, "w") as out:
                     # Each shell waits for end-of-file on the gate, then becomes the program.
-                    popen = subprocess.Popen(["/bin/sh", "-c", 'read -r _; exec "$0"', self.executable],
+                    popen = subprocess.Popen(["/bin/sh", "-c", 'read -r _; exec "$0" "$@"', self.executable, *args],
                                              env=self.env, cwd=self.home, stdin=gate_read, stdout=out,
                                              stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
                 program = Program(popen, log_path)

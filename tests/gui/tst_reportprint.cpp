@@ -1,5 +1,6 @@
 #include "engine/BirthData.h"
 #include "engine/WebAddresses.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -10,6 +11,7 @@
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/FlowerPictures.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void cleanup();
     void print_data();
     void print();
+    void failedPrintLeavesNoBrokenFile_data();
+    void failedPrintLeavesNoBrokenFile();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -158,6 +162,70 @@ void TestReportPrint::print() {
     for (QString &line : lines)
         line.remove(QRegularExpression(QStringLiteral("\\s+$")));
     QCOMPARE(lines, printed);
+}
+
+void TestReportPrint::failedPrintLeavesNoBrokenFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("earlierPdf");
+    QTest::addColumn<QString>("reason");
+    const QString tooLarge = qt_error_string(EFBIG);
+    const QString noSpace = qt_error_string(ENOSPC);
+    QTest::newRow("file-size limit, new file") << "limit" << false << tooLarge;
+    QTest::newRow("file-size limit, over an earlier PDF") << "limit" << true << tooLarge;
+    QTest::newRow("full file system, new file") << "full" << false << noSpace;
+    QTest::newRow("full file system, over an earlier PDF") << "full" << true << noSpace;
+    QTest::newRow("read-only earlier PDF") << "read-only" << true << "The file is read-only.";
+}
+
+void TestReportPrint::failedPrintLeavesNoBrokenFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, earlierPdf);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    std::unique_ptr<testing::FullFileSystem> full;
+    if (kind == "full") {
+        full = std::make_unique<testing::FullFileSystem>(folder.path());
+        if (!full->mounted())
+            QSKIP("no small file system can be mounted here (needs root)");
+    }
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    const QByteArray earlier = "%PDF-1.4 an earlier, complete report\n%%EOF\n";
+    if (earlierPdf) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    if (kind == "read-only")
+        QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    if (full)
+        QVERIFY(full->fill());
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    app->seam.printAnswer = [&](QPrinter &printer, orva::PrintRequest &) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
+    window.show();
+    {
+        // Less room than the printout needs, without a full disk.
+        std::unique_ptr<testing::FileSizeLimit> limit;
+        if (kind == "limit")
+            limit = std::make_unique<testing::FileSizeLimit>(earlier.size() + 100);
+        window.controls()->cmdPrint->click();
+    }
+
+    QCOMPARE(app->seam.messages.size(), 1);
+    QCOMPARE(app->seam.messages.first().text, QStringLiteral("The report could not be printed.\n") + reason);
+    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
+    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    if (earlierPdf) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
 }
 
 ORVA_TEST_MAIN(TestReportPrint)

@@ -1,6 +1,7 @@
 #include "engine/BirthData.h"
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -85,6 +86,7 @@ private:
 
     std::unique_ptr<testing::ProgramRun> app;
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<testing::FullFileSystem> fullFileSystem;
 };
 
 void TestSavedReport::init() {
@@ -95,6 +97,7 @@ void TestSavedReport::init() {
 
 void TestSavedReport::cleanup() {
     app.reset();
+    fullFileSystem.reset();
     // Give back whatever a test took away, so the folder can be removed.
     for (const QFileInfo &info : QDir(dir->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
         ::chmod(QFile::encodeName(info.filePath()).constData(), 0700);
@@ -398,7 +401,8 @@ void TestSavedReport::cancelledDialogsDoNothing() {
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
     QTest::addColumn<QString>("kind");
     for (const char *kind : {"missing folder", "folder in the way", "no room for the temporary file",
-                             "read-only file", "read-only folder"})
+                             "read-only file", "read-only folder", "file without write permission",
+                             "write fails at once", "write fails part-way", "full file system"})
         QTest::newRow(kind) << kind;
 }
 
@@ -414,25 +418,43 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
         // The longest name the folder allows leaves none for a name beside it.
         file = path(QString(255 - 4, QLatin1Char('a')) + QStringLiteral(".flo"));
         writeFile(file, earlier);
+    } else if (kind == "full file system") {
+        fullFileSystem = std::make_unique<testing::FullFileSystem>(dir->path());
+        if (!fullFileSystem->mounted())
+            QSKIP("no small file system can be mounted here (needs root)");
+        writeFile(file, earlier);
+        QVERIFY(fullFileSystem->fill());
     } else {
         writeFile(file, earlier);
-        const QString target = kind == "read-only file" ? file : dir->path();
-        QVERIFY(::chmod(QFile::encodeName(target).constData(), kind == "read-only file" ? 0444 : 0555) == 0);
-        if (runningAsRoot())
-            QSKIP("root writes anywhere");
+        // Root may write anything, but a file or folder without any write
+        // permission is read-only for root too.
+        const QString target = kind == "read-only folder" ? dir->path() : file;
+        const mode_t mode = kind == "read-only file" ? 0444 : kind == "read-only folder" ? 0555 : 0404;
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode) == 0);
     }
     const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QFile::Permissions permissionsBefore = QFileInfo(file).permissions();
     makeReport(QStringLiteral("BOB"), 7, QStringLiteral("July"), 1999);
 
-    save(file);
+    if (kind.startsWith(QStringLiteral("write fails"))) {
+        // As on a full disk, without needing one: the new file cannot grow
+        // beyond a few bytes, less than the report.
+        testing::FileSizeLimit limit(kind == "write fails at once" ? 0 : 10);
+        QVERIFY(limit.active());
+        save(file);
+    } else {
+        save(file);
+    }
 
     QCOMPARE(app->seam.messages.size(), 1);
     const testing::ScriptedSeam::Message &m = app->seam.messages.first();
     QVERIFY2(m.text.startsWith(kNotSaved) && m.text.size() > kNotSaved.size(), qPrintable(m.text));
     QCOMPARE(m.icon, MsgIcon::Critical);
     QCOMPARE(m.buttons, MsgButtons::Ok);
-    if (QFileInfo(file).isFile())
+    if (QFileInfo(file).isFile()) {
         QCOMPARE(readFile(file), earlier);
+        QCOMPARE(QFileInfo(file).permissions(), permissionsBefore);
+    }
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 

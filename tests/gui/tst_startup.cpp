@@ -17,6 +17,7 @@ private Q_SLOTS:
     void cleanup();
 
     void secondCopyIsRefusedAndEnds();
+    void noLockIsSaidAndEnds();
     void normalStartShowsOnlyTheEntryWindow();
     void endClosesEverythingAndFlushes();
     void childPlacement_data();
@@ -56,6 +57,22 @@ void TestStartUp::secondCopyIsRefusedAndEnds() {
     QCOMPARE(app->seam.endCount, 1);
     QCOMPARE(app->seam.endCode, 0);
     QCOMPARE(app->seam.seedCount, 0); // nothing after the refusal
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// No folder could hold the lock: that is said as it is, not as another copy.
+void TestStartUp::noLockIsSaidAndEnds() {
+    app->seam.lockProblem = QStringLiteral("/run/user/1000: No space left on device");
+    app->controller.start();
+    QCOMPARE(app->seam.messages.size(), 1);
+    QCOMPARE(app->seam.messages.first().text,
+             QStringLiteral("The program cannot make sure that it runs only once.\n"
+                            "/run/user/1000: No space left on device"));
+    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
+    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
+    QCOMPARE(app->seam.endCount, 1);
+    QCOMPARE(app->seam.endCode, 1);
+    QCOMPARE(app->seam.seedCount, 0);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -41,6 +41,7 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override { ++flushCount; }
     bool anotherCopyRunning() override { return otherCopyRunning; }
+    QString runningCopyProblem() override { return lockProblem; }
     void endProgram(int code) override;
 
     // What happened.
@@ -69,6 +70,7 @@ public:
     QQueue<float> randomValues; // defaults to 0.5 when empty
     QMap<QString, QString> settingsStore;
     bool otherCopyRunning = false;
+    QString lockProblem; // why no lock could be made; empty: it was
 
     QStringList messageTexts() const;
 };

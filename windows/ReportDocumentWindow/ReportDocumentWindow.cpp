@@ -5,6 +5,7 @@
 #include "platform/Appearance.h"
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
+#include "report/PrintToFile.h"
 #include "report/ReportDocument.h"
 #include "report/WebLinkDetection.h"
 #include "windows/common/TextFit.h"
@@ -73,12 +74,14 @@ void ReportDocumentWindow::print() {
     request.selectionPreset = selection.hasSelection();
     if (!m_seam.printDialog(this, printer, request))
         return;
-    if (request.printSelectionOnly && selection.hasSelection()) {
-        const QTextDocumentFragment fragment = selection.selection();
-        printReport(*m_ui->RTB->document(), &fragment, printer);
-    } else {
-        printReport(*m_ui->RTB->document(), nullptr, printer);
-    }
+    const QTextDocumentFragment fragment = selection.selection();
+    const bool selectionOnly = request.printSelectionOnly && selection.hasSelection();
+    const QString failure = printToFile(printer, [&](QPrinter &target) {
+        printReport(*m_ui->RTB->document(), selectionOnly ? &fragment : nullptr, target);
+    });
+    if (!failure.isEmpty())
+        m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
+                       MsgIcon::Critical, MsgButtons::Ok);
 }
 
 } // namespace orva

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replacing a file's contents so that it holds either all of its old bytes or
+// all of the new ones, whatever fails on the way (a full disk, a file-size
+// limit, a read-only file system), without any window.
+namespace orva {
+
+// Why a file or folder may not be written, or empty when it may. Refused are
+// folders of that name, missing folders, and files and folders that are
+// read-only: either the user may not write them, or they have no write
+// permission at all (that holds for root too).
+QString writeRefusal(const QString &path);
+
+// Writes `bytes` to `path`: into a new file beside it first, which takes the
+// old one's place only once every byte is written, flushed to the disk and
+// closed. Empty on success, else the reason in plain words; then the old file
+// is as it was and no new file is left behind. A symbolic link is followed:
+// the file it points to is replaced, the link stays.
+QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// The two halves of writeFileAtomically for a writer that wants a file name (a
+// printer): a new empty file beside `path`, named after it and with the
+// permissions the file has (or a new file would get); empty with `reason` set
+// when none can be made.
+QString temporaryBeside(const QString &path, QString *reason);
+// Puts the complete `temporary` in the place of `path`, once it is flushed to
+// the disk. Empty on success, else the reason; then `temporary` is removed.
+QString replaceWith(const QString &temporary, const QString &path);
+
+} // namespace orva

@@ -1,0 +1,190 @@
+#include "platform/RunningCopyLock.h"
+#include "tests/support/FileFaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using orva::RunningCopyLock;
+using Outcome = RunningCopyLock::Outcome;
+
+namespace {
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool put(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray lockSaying(qint64 pid, const QByteArray &program, const QByteArray &host) {
+    return QByteArray::number(pid) + '\n' + program + '\n' + host + '\n';
+}
+
+// The id of a process that has ended.
+qint64 endedPid() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+} // namespace
+
+class TestRunningCopyLock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void leftOverLocksAreTakenOver_data();
+    void leftOverLocksAreTakenOver();
+    void runningCopyKeepsItsLock();
+    void runningCopyIsRecognisedByWhatItsLockSays_data();
+    void runningCopyIsRecognisedByWhatItsLockSays();
+    void unusableFolderGivesWayToTheNext_data();
+    void unusableFolderGivesWayToTheNext();
+    void noUsableFolderIsAFailureNotAnotherCopy();
+};
+
+void TestRunningCopyLock::leftOverLocksAreTakenOver_data() {
+    QTest::addColumn<QByteArray>("leftOver");
+    const QByteArray us = QFile::encodeName(QCoreApplication::applicationFilePath().section('/', -1));
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("empty (cut off while written)") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xff garbage\n\n\x7f");
+    QTest::newRow("process id 0") << lockSaying(0, us, host);
+    QTest::newRow("process id -1") << lockSaying(-1, us, host);
+    QTest::newRow("process id far out of range") << lockSaying(99999999999LL, us, host);
+    QTest::newRow("another machine's copy") << lockSaying(qint64(::getppid()), us, "elsewhere.example");
+    QTest::newRow("ended process") << lockSaying(endedPid(), us, host);
+    QTest::newRow("running process of another program") << lockSaying(1, "init", host);
+}
+
+// Nobody holds these: whatever they say, the start goes through.
+void TestRunningCopyLock::leftOverLocksAreTakenOver() {
+    QFETCH(QByteArray, leftOver);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("app.lock"));
+    QVERIFY(put(file, leftOver));
+
+    RunningCopyLock lock({dir.path()}, QStringLiteral("app.lock"));
+    QCOMPARE(lock.claim(), Outcome::Claimed);
+    QCOMPARE(lock.path(), file);
+    QCOMPARE(contents(file), RunningCopyLock::contentsForThisProcess());
+}
+
+void TestRunningCopyLock::runningCopyKeepsItsLock() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString second = dir.filePath(QStringLiteral("second"));
+    // A copy that had to use its second folder keeps later copies out too.
+    auto first = std::make_unique<RunningCopyLock>(
+        QStringList{dir.filePath(QStringLiteral("missing/x")), second}, QStringLiteral("app.lock"));
+    QVERIFY(put(dir.filePath(QStringLiteral("missing")), "a file where the folder should be"));
+    QCOMPARE(first->claim(), Outcome::Claimed);
+    QCOMPARE(first->path(), QDir(second).filePath(QStringLiteral("app.lock")));
+
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("missing"))));
+    for (int i = 0; i < 3; ++i) {
+        RunningCopyLock later({dir.filePath(QStringLiteral("missing/x")), second},
+                              QStringLiteral("app.lock"));
+        QCOMPARE(later.claim(), Outcome::AnotherRuns);
+    }
+    // However old its lock file, the running copy keeps it.
+    QFile(first->path())
+        .setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    RunningCopyLock again({second}, QStringLiteral("app.lock"));
+    QCOMPARE(again.claim(), Outcome::AnotherRuns);
+    QCOMPARE(contents(first->path()), RunningCopyLock::contentsForThisProcess());
+
+    first.reset();
+    RunningCopyLock next({second}, QStringLiteral("app.lock"));
+    QCOMPARE(next.claim(), Outcome::Claimed);
+}
+
+void TestRunningCopyLock::runningCopyIsRecognisedByWhatItsLockSays_data() {
+    QTest::addColumn<QByteArray>("says"); // CHILD stands for a running copy's process id
+    QTest::addColumn<bool>("running");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray us = QFile::encodeName(QCoreApplication::applicationFilePath().section('/', -1));
+    QTest::newRow("a running copy") << "CHILD\n" + us + "\n" + host + "\n" << true;
+    QTest::newRow("a running copy, no machine named") << "CHILD\n" + us + "\n\n" << true;
+    QTest::newRow("this very process") << lockSaying(qint64(::getpid()), us, host) << false;
+    QTest::newRow("another machine") << "CHILD\n" + us + "\nelsewhere.example\n" << false;
+    QTest::newRow("another program") << lockSaying(1, us, host) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+// Where there is no flock(), the file's words decide; a running copy of this
+// program is another process running the same executable.
+void TestRunningCopyLock::runningCopyIsRecognisedByWhatItsLockSays() {
+    QFETCH(QByteArray, says);
+    QFETCH(bool, running);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    says.replace("CHILD", QByteArray::number(qint64(child)));
+    const bool named = RunningCopyLock::namesRunningCopy(says);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    QCOMPARE(named, running);
+}
+
+void TestRunningCopyLock::unusableFolderGivesWayToTheNext_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"a file in the way", "full file system", "read-only file system"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    const QString fallback = dir.filePath(QStringLiteral("cache/app"));
+    std::unique_ptr<testing::FullFileSystem> fs;
+    if (kind == "a file in the way") {
+        QVERIFY(put(runtime, "not a folder"));
+    } else {
+        QVERIFY(QDir().mkdir(runtime));
+        fs = std::make_unique<testing::FullFileSystem>(runtime, kind == "read-only file system");
+        if (!fs->mounted())
+            QSKIP("no small file system can be mounted here (needs root)");
+        if (kind == "full file system")
+            QVERIFY(fs->fill());
+    }
+
+    RunningCopyLock lock({runtime, fallback}, QStringLiteral("app.lock"));
+    QCOMPARE(lock.claim(), Outcome::Claimed);
+    QCOMPARE(lock.path(), QDir(fallback).filePath(QStringLiteral("app.lock")));
+    QCOMPARE(QFileInfo(fallback).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+
+    RunningCopyLock second({runtime, fallback}, QStringLiteral("app.lock"));
+    QCOMPARE(second.claim(), Outcome::AnotherRuns);
+}
+
+void TestRunningCopyLock::noUsableFolderIsAFailureNotAnotherCopy() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString blocked = dir.filePath(QStringLiteral("blocked"));
+    QVERIFY(put(blocked, "not a folder"));
+    RunningCopyLock lock({blocked, blocked + QStringLiteral("/deeper")}, QStringLiteral("app.lock"));
+    QCOMPARE(lock.claim(), Outcome::Failed);
+    const QString notAFolder = qt_error_string(ENOTDIR);
+    QCOMPARE(lock.reason(), QStringLiteral("%1: %2\n%1/deeper: %2").arg(blocked, notAFolder));
+}
+
+QTEST_GUILESS_MAIN(TestRunningCopyLock)
+#include "tst_runningcopylock.moc"

@@ -1,0 +1,52 @@
+#include "platform/StablePaletteStyle.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+QPalette made(const QColor &button) {
+    QPalette palette;
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::Light, button.lighter(115));
+    return palette;
+}
+} // namespace
+
+class TestStablePalette : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void equalColoursGiveOneLastingPalette();
+    void keepsABoundedNumber();
+};
+
+// What a style sheet does on every paint: a new palette of the same colours.
+void TestStablePalette::equalColoursGiveOneLastingPalette() {
+    orva::StablePaletteStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette first = style.lasting(made(QColor(0xC0, 0xC0, 0xC0)));
+    QPalette again = made(QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(again.cacheKey() != first.cacheKey());
+    again.setCurrentColorGroup(QPalette::Inactive);
+
+    const QPalette lasting = style.lasting(again);
+    QCOMPARE(lasting.cacheKey(), first.cacheKey());
+    QCOMPARE(lasting, again);
+    QCOMPARE(lasting.currentColorGroup(), QPalette::Inactive);
+    QVERIFY(style.lasting(made(Qt::red)).cacheKey() != first.cacheKey());
+    QCOMPARE(style.heldPalettes(), std::size_t(2));
+}
+
+void TestStablePalette::keepsABoundedNumber() {
+    orva::StablePaletteStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    const qint64 kept = style.lasting(made(QColor(1, 2, 3))).cacheKey();
+    for (int i = 0; i < 1000; ++i) {
+        style.lasting(made(QColor::fromRgb(QRandomGenerator::global()->generate())));
+        // The palette in use keeps its place.
+        QCOMPARE(style.lasting(made(QColor(1, 2, 3))).cacheKey(), kept);
+    }
+    QCOMPARE(style.heldPalettes(), orva::StablePaletteStyle::kHeldPalettes);
+}
+
+QTEST_MAIN(TestStablePalette)
+#include "tst_stablepalette.moc"
