@@ -92,15 +92,22 @@ private:
         const QFileInfo file(chosen.constFirst());
         if (file.isDir())
             return false; // the dialog goes into it
+        const QFileInfo folder(file.absolutePath());
         QString reason;
-        if (file.exists() && !file.isWritable())
+        if (file.exists() && readOnly(file))
             reason = QStringLiteral("%1\nThis file is read-only.\nPlease choose another file.");
-        else if (QFileInfo(file.absolutePath()).exists() && !QFileInfo(file.absolutePath()).isWritable())
+        else if (folder.exists() && readOnly(folder))
             reason = QStringLiteral("%1\nThis folder is write-protected.\nPlease choose another folder.");
         if (reason.isEmpty())
             return false;
         QMessageBox::warning(this, windowTitle(), reason.arg(QDir::toNativeSeparators(file.filePath())));
         return true;
+    }
+
+    // Read-only for this user, or marked read-only for everyone (which an
+    // administrator could still write to).
+    static bool readOnly(const QFileInfo &info) {
+        return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
     }
 
     bool m_refuseReadOnly;
