@@ -22,6 +22,7 @@ FileDialogOptions saveReportDialog() {
     options.filter = QStringLiteral("Orva Free Devore Zudadoror | *.flo");
     options.defaultSuffix = QStringLiteral("flo");
     options.confirmOverwrite = true;
+    options.refuseReadOnly = true;
     return options;
 }
 
@@ -31,6 +32,7 @@ FileDialogOptions openReportDialog() {
     options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
     options.defaultSuffix = QStringLiteral("flo");
     options.fileMustExist = true;
+    options.refuseReadOnly = true;
     return options;
 }
 

@@ -1,11 +1,13 @@
 #include "app/ApplicationSetup.h"
 #include "app/CommandLine.h"
 #include "app/Controller.h"
+#include "app/PlatformChoice.h"
 #include "platform/QtSeam.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    orva::choosePlatform();
     QApplication app(argc, argv);
     orva::configureApplication();
 

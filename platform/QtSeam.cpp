@@ -7,8 +7,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,16 +47,83 @@ static QString qtFilter(const QString &filter) {
     return QStringLiteral("%1 (%2)").arg(description, pattern);
 }
 
+namespace {
+
+// Qt's own file dialog, so that what it refuses is decided here on every
+// desktop, before it closes.
+class ReportFileDialog : public QFileDialog {
+public:
+    ReportFileDialog(QWidget *parent, const FileDialogOptions &options, AcceptMode mode)
+        : QFileDialog(parent, options.title, QString(), qtFilter(options.filter))
+        , m_refuseReadOnly(options.refuseReadOnly) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(mode);
+        setDefaultSuffix(options.defaultSuffix);
+        setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    }
+
+    void accept() override {
+        const QString suffix = defaultSuffix();
+        const QLineEdit *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = nameBox ? QFileInfo(nameBox->text().trimmed()).fileName() : QString();
+        const bool asTyped = acceptMode() == AcceptOpen && !suffix.isEmpty() &&
+                             !typed.contains(QLatin1Char('.')) && typed.endsWith(suffix);
+        if (asTyped)
+            setDefaultSuffix(QString());
+        if (!refused()) {
+            const QStringList files = selectedFiles();
+            m_chosen = files.isEmpty() ? QString() : files.constFirst();
+            QFileDialog::accept();
+        }
+        setDefaultSuffix(suffix);
+    }
+
+    // The file the dialog was accepted with.
+    QString chosen() const { return m_chosen; }
+
+private:
+    // Tells the user and keeps the dialog open when the chosen file is
+    // read-only or its folder write-protected.
+    bool refused() {
+        if (!m_refuseReadOnly)
+            return false;
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty())
+            return false;
+        const QFileInfo file(chosen.constFirst());
+        if (file.isDir())
+            return false; // the dialog goes into it
+        const QFileInfo folder(file.absolutePath());
+        QString reason;
+        if (file.exists() && readOnly(file))
+            reason = QStringLiteral("%1\nThis file is read-only.\nPlease choose another file.");
+        else if (folder.exists() && readOnly(folder))
+            reason = QStringLiteral("%1\nThis folder is write-protected.\nPlease choose another folder.");
+        if (reason.isEmpty())
+            return false;
+        QMessageBox::warning(this, windowTitle(), reason.arg(QDir::toNativeSeparators(file.filePath())));
+        return true;
+    }
+
+    // Read-only for this user, or marked read-only for everyone (which an
+    // administrator could still write to).
+    static bool readOnly(const QFileInfo &info) {
+        return !info.isWritable() || !info.permission(QFileDevice::WriteOwner);
+    }
+
+    bool m_refuseReadOnly;
+    QString m_chosen;
+};
+
+} // namespace
+
 static QString runFileDialog(QWidget *parent, const FileDialogOptions &options,
                              QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, options.title, QString(), qtFilter(options.filter));
-    dialog.setAcceptMode(mode);
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    ReportFileDialog dialog(parent, options, mode);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog.chosen();
 }
 
 QString QtSeam::saveFileName(QWidget *parent, const FileDialogOptions &options) {
@@ -61,6 +133,60 @@ QString QtSeam::saveFileName(QWidget *parent, const FileDialogOptions &options) 
 QString QtSeam::openFileName(QWidget *parent, const FileDialogOptions &options) {
     return runFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
+
+namespace {
+
+// The print system's own job options, as key and value pairs.
+constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The report prints whole or as its selection, never by pages. Qt's dialog
+// brings its page choices back wherever a print system can pick pages for it,
+// so they are hidden each time the dialog shows.
+class PageChoiceHider : public QObject {
+public:
+    using QObject::QObject;
+
+    static void hideIn(QWidget *dialog) {
+        for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "pageSetLabel", "pageSetCombo"}) {
+            if (auto *choice = dialog->findChild<QWidget *>(QLatin1String(name)))
+                choice->hide();
+        }
+        // The "to" between the two page numbers has no name of its own.
+        if (auto *range = dialog->findChild<QWidget *>(QStringLiteral("gbPrintRange"))) {
+            const QList<QLabel *> labels = range->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            for (QLabel *label : labels)
+                label->hide();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            hideIn(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+// Whatever pages the dialog let through, the whole document (or the chosen
+// selection) is what prints.
+void ignorePageChoice(QPrinter &printer) {
+    if (printer.printRange() == QPrinter::PageRange || printer.printRange() == QPrinter::CurrentPage)
+        printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine())
+        return;
+    const QStringList pairs = printer.printEngine()->property(kPrintSystemOptions).toStringList();
+    QStringList kept;
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2) {
+        if (pairs.at(i) != QLatin1String("page-ranges") && pairs.at(i) != QLatin1String("page-set"))
+            kept << pairs.at(i) << pairs.at(i + 1);
+    }
+    if (kept.size() != pairs.size())
+        printer.printEngine()->setProperty(kPrintSystemOptions, kept);
+}
+
+} // namespace
 
 bool QtSeam::printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) {
     QPrintDialog dialog(&printer, parent);
@@ -72,8 +198,13 @@ bool QtSeam::printDialog(QWidget *parent, QPrinter &printer, PrintRequest &reque
         printer.setPrintRange(QPrinter::AllPages);
     }
     dialog.setOptions(options);
+    PageChoiceHider hider;
+    dialog.installEventFilter(&hider);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    ignorePageChoice(printer);
+    // The user's choice in the dialog counts: Selection switched to All
+    // prints the whole document.
     request.printSelectionOnly = printer.printRange() == QPrinter::Selection;
     return true;
 }

@@ -21,10 +21,13 @@ enum class MsgAnswer { Ok, Yes, No };
 
 struct FileDialogOptions {
     QString title;
-    QString filter;        // "description|pattern"
-    QString defaultSuffix; // appended when the user types a name without one
+    QString filter; // "description|pattern"
+    // Appended when the user types a name without one. Opening takes a typed
+    // name that already ends in it without a dot ("reportflo") as it is.
+    QString defaultSuffix;
     bool confirmOverwrite = false;
     bool fileMustExist = false;
+    bool refuseReadOnly = false; // read-only files and write-protected folders
 };
 
 struct PrintRequest {

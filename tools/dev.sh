@@ -10,6 +10,7 @@ PACKAGES=(
     fontconfig fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool x11-utils imagemagick poppler-utils xdg-utils
     dbus dbus-x11 at-spi2-core python3-pyatspi
+    weston xwayland qt6-wayland
     clang libclang-rt-14-dev
     desktop-file-utils appstream shared-mime-info dpkg-dev hyperfine
 )

@@ -5,6 +5,7 @@
 #include "ui_EntryWindow.h"
 #include "windows/AboutDialog/AboutDialog.h"
 #include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/LinkLabel.h"
@@ -22,6 +23,8 @@ QWidget *openWindow(testing::ProgramRun &run, const QString &window) {
     QWidget *shown = nullptr;
     if (window == QLatin1String("frmMain"))
         shown = run.entry();
+    else if (window == QLatin1String("frmNagScreen2"))
+        shown = run.own(new orva::ExitWindow(run.seam));
     else
         shown = run.own(new orva::AboutDialog(run.seam));
     shown->show();
@@ -112,7 +115,7 @@ void TestLayouts::cleanup() {
 void TestLayouts::controls_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("rect"); // a width of -1: sized to its text from that corner
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
@@ -164,6 +167,39 @@ void TestLayouts::controls_data() {
                            << none;
     QTest::newRow("Label1 (about)") << about << "Label1" << QRect(8, 48, 405, 121) << 8.25 << false << false
                                     << darkRed << none;
+
+    const QString exit = QStringLiteral("frmNagScreen2");
+    const QColor white(0xFF, 0xFF, 0xFF), navy(0x00, 0x00, 0x80), darkBlue(0x00, 0x00, 0xC0);
+    QTest::newRow("exit: Picture1") << exit << "Picture1" << QRect(24, 8, 36, 36) << -1.0 << false << false
+                                    << none << none;
+    QTest::newRow("exit: Label1") << exit << "Label1" << QRect(72, 16, -1, 0) << 18.0 << false << false
+                                  << none << none;
+    QTest::newRow("exit: Label2") << exit << "Label2" << QRect(8, 56, 465, 73) << 9.75 << true << false
+                                  << none << none;
+    QTest::newRow("exit: Check1") << exit << "Check1" << QRect(2, 136, 479, 37) << 14.25 << false << false
+                                  << darkBlue << none;
+    QTest::newRow("exit: cmdClose") << exit << "cmdClose" << QRect(400, 184, 83, 25) << -1.0 << false << false
+                                    << none << none;
+    QTest::newRow("exit: Frame2") << exit << "Frame2" << QRect(8, 216, 471, 97) << 9.75 << true << false
+                                  << white << navy;
+    QTest::newRow("exit: Frame6") << exit << "Frame6" << QRect(488, 8, 249, 305) << 9.75 << true << false
+                                  << white << navy;
+    QTest::newRow("exit: Label3") << exit << "Label3" << QRect(8, 24, 233, 257) << 9.0 << false << false
+                                  << white << none;
+    QTest::newRow("exit: lblGoToHome")
+        << exit << "lblGoToHome" << QRect(5, 283, -1, 0) << 9.0 << true << true << yellow << none;
+    QTest::newRow("exit: txtName") << exit << "txtName" << QRect(6, 24, 225, 19) << 8.25 << false << false
+                                   << none << none;
+    QTest::newRow("exit: txtEmail") << exit << "txtEmail" << QRect(240, 24, 225, 19) << 8.25 << false << false
+                                    << none << none;
+    QTest::newRow("exit: txtMessage")
+        << exit << "txtMessage" << QRect(320, 240, 121, 33) << 8.25 << false << false << none << none;
+    QTest::newRow("exit: txtFriendName")
+        << exit << "txtFriendName" << QRect(6, 48, 225, 19) << 8.25 << false << false << none << none;
+    QTest::newRow("exit: txtFriendEmail")
+        << exit << "txtFriendEmail" << QRect(240, 48, 225, 19) << 8.25 << false << false << none << none;
+    QTest::newRow("exit: cmdSubmit") << exit << "cmdSubmit" << QRect(128, 72, 225, 19) << 8.25 << true
+                                     << false << none << none;
 }
 
 void TestLayouts::controls() {
@@ -178,7 +214,12 @@ void TestLayouts::controls() {
 
     QWidget *w = control(openWindow(*app, window), name);
     QVERIFY(w);
-    QCOMPARE(w->geometry(), rect);
+    if (rect.width() < 0) {
+        QCOMPARE(w->pos(), rect.topLeft());
+        QCOMPARE(w->size(), w->sizeHint());
+    } else {
+        QCOMPARE(w->geometry(), rect);
+    }
     if (points > 0) {
         QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(w->font().pointSizeF(), points);
@@ -259,6 +300,7 @@ void TestLayouts::fixedCentredWindows_data() {
 
     QTest::newRow("entry window, fixed single") << "frmMain" << QSize(471, 338) << int(Qt::Window);
     QTest::newRow("about box, fixed dialog") << "frmAbout" << QSize(416, 290) << int(Qt::Dialog);
+    QTest::newRow("exit window, fixed single") << "frmNagScreen2" << QSize(741, 315) << int(Qt::Window);
 }
 
 void TestLayouts::fixedCentredWindows() {
@@ -301,6 +343,14 @@ void TestLayouts::textsAreNotClipped_data() {
                                      << "Label1";
     QTest::newRow("about offer") << "frmAbout"
                                  << "Label3";
+    QTest::newRow("exit: support text") << "frmNagScreen2"
+                                        << "Label2";
+    QTest::newRow("exit: visit button") << "frmNagScreen2"
+                                        << "Check1";
+    QTest::newRow("exit: catalogue paragraph") << "frmNagScreen2"
+                                               << "Label3";
+    QTest::newRow("exit: catalogue link") << "frmNagScreen2"
+                                          << "lblGoToHome";
 }
 
 void TestLayouts::textsAreNotClipped() {

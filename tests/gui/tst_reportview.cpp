@@ -81,6 +81,8 @@ private Q_SLOTS:
     void everyReadingShowsWhole();
     void flowerPictureSize_data();
     void flowerPictureSize();
+    void eachSignShowsItsOwnPicture_data();
+    void eachSignShowsItsOwnPicture();
     void stackingAndTabOrder();
     void menuBarIsTheFrames();
     void menuEntryMatchesButton_data();
@@ -373,6 +375,48 @@ void TestReportView::flowerPictureSize() {
     QCOMPARE(box->frameWidth(), 1);
     QCOMPARE(box->contentsRect().size(), orva::flowerPicture(picture).size());
     QCOMPARE(insideRect(box), QRect(QPoint(qRound(8835 / 15.0), qRound(1560 / 15.0)), size));
+}
+
+void TestReportView::eachSignShowsItsOwnPicture_data() {
+    QTest::addColumn<int>("month"); // born on the 5th
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("picture");
+
+    QTest::newRow("Capricorn: carnation") << 1 << "Capricorn" << 1;
+    QTest::newRow("Aquarius: orchid") << 2 << "Aquarius" << 7;
+    QTest::newRow("Pisces: jonquil") << 3 << "Pisces" << 3;
+    QTest::newRow("Aries: sweet pea") << 4 << "Aries" << 12;
+    QTest::newRow("Taurus: poppy") << 5 << "Taurus" << 9;
+    QTest::newRow("Gemini: lily of the valley") << 6 << "Gemini" << 5;
+    QTest::newRow("Cancer: larkspur") << 7 << "Cancer" << 4;
+    QTest::newRow("Leo: sunflower") << 8 << "Leo" << 11;
+    QTest::newRow("Virgo: pansy") << 9 << "Virgo" << 8;
+    QTest::newRow("Libra: red tulips") << 10 << "Libra" << 10;
+    QTest::newRow("Scorpio: chrysanthemum") << 11 << "Scorpio" << 2;
+    QTest::newRow("Sagittarius: narcissus") << 12 << "Sagittarius" << 6;
+}
+
+void TestReportView::eachSignShowsItsOwnPicture() {
+    QFETCH(int, month);
+    QFETCH(QString, sign);
+    QFETCH(int, picture);
+
+    app->choose(QStringLiteral("ANN"), 5, month, 1980);
+    app->entry()->proceed();
+    orva::ReportView *view = app->controller.reportView();
+    QVERIFY(view);
+    QCOMPARE(view->controls()->lblSunSignYourSunSign->text(), sign);
+
+    // Pixel for pixel the picture of that index among the twelve, and no other.
+    const QImage shown =
+        view->controls()->picFlower->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int index = 1; index <= 12; ++index) {
+        const QImage candidate =
+            QImage(QStringLiteral(":/flowers/%1.jpg").arg(index, 2, 10, QLatin1Char('0')))
+                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!candidate.isNull());
+        QVERIFY2((candidate == shown) == (index == picture), qPrintable(QString::number(index)));
+    }
 }
 
 void TestReportView::stackingAndTabOrder() {

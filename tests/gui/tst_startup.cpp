@@ -1,4 +1,6 @@
 #include "app/Controller.h"
+#include "app/PlatformChoice.h"
+#include "files/Cp1252.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -19,6 +21,9 @@ private Q_SLOTS:
     void secondCopyIsRefusedAndEnds();
     void noLockIsSaidAndEnds();
     void normalStartShowsOnlyTheEntryWindow();
+    void dueReminderComesBeforeTheEntryWindow();
+    void platformChoice_data();
+    void platformChoice();
     void endClosesEverythingAndFlushes();
     void childPlacement_data();
     void childPlacement();
@@ -87,6 +92,63 @@ void TestStartUp::normalStartShowsOnlyTheEntryWindow() {
         QVERIFY2(window == entry || !window->isVisible(), qPrintable(window->objectName()));
     QVERIFY(!app->controller.reportFrame());
     QVERIFY(!app->controller.reportView());
+}
+
+void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
+    const QString key = QStringLiteral("Settings/") + orva::encodeText(QStringLiteral("ReminderDate"));
+    app->seam.settingsStore.insert(key, orva::encodeText(QStringLiteral("2026-10-01")));
+    app->seam.messageAnswers.enqueue(orva::MsgAnswer::No);
+    app->seam.randomValues.enqueue(0.0f); // draw 1: the co-brand offer in front
+    QStringList onScreenAtQuestion{QStringLiteral("not asked")};
+    app->seam.onMessage = [&](const testing::ScriptedSeam::Message &) {
+        onScreenAtQuestion.clear();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                onScreenAtQuestion << window->objectName();
+    };
+
+    orva::EntryWindow *entry = app->entry();
+    QCOMPARE(app->seam.messages.size(), 1); // asked once, not again by the new entry window
+    QVERIFY(app->seam.messages.first().text.startsWith(QStringLiteral("There maybe an update")));
+    QCOMPARE(onScreenAtQuestion, QStringList());
+    QVERIFY(entry->isVisible());
+    QVERIFY(app->seam.seedCount >= 1);
+    // The draw ran after the window showed and took the seeded number.
+    QVERIFY(app->seam.randomValues.isEmpty());
+    const QObjectList order = entry->controls()->Frame5->children();
+    QVERIFY(order.indexOf(entry->controls()->lblCobrand) > order.indexOf(entry->controls()->lblFullBrand));
+}
+
+void TestStartUp::platformChoice_data() {
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("session");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("x11");
+    QTest::addColumn<QByteArray>("asked"); // empty: Qt's own choice stands
+
+    QTest::newRow("Wayland desktop with XWayland")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland socket, no session type")
+        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray(":1")
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland without X11")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray();
+    QTest::newRow("user chose Wayland") << QByteArray("wayland") << QByteArray("wayland")
+                                        << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
+    QTest::newRow("X11 desktop") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0")
+                                 << QByteArray();
+    QTest::newRow("no desktop at all")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+}
+
+void TestStartUp::platformChoice() {
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, session);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, x11);
+    QFETCH(QByteArray, asked);
+    QCOMPARE(orva::preferredPlatform({chosen, session, wayland, x11}), asked);
 }
 
 void TestStartUp::endClosesEverythingAndFlushes() {

@@ -42,6 +42,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
     connect(m_ui->Label61, &LinkLabel::clicked, this, opens(WebPage::Home));
 
+    pressFocusedButtonOnEnter(this);
     fillLists();
     m_ui->txtName->setFocus();
 }
@@ -90,9 +91,13 @@ std::optional<QChar> EntryWindow::filterNameCharacter(QChar typed) {
 }
 
 bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_ui->txtName && event->type() == QEvent::KeyPress)
-        return filterKeyPress(m_ui->txtName, static_cast<QKeyEvent *>(event),
-                              [this](QChar typed) { return filterNameCharacter(typed); });
+    if (watched == m_ui->txtName) {
+        const auto filter = [this](QChar typed) { return filterNameCharacter(typed); };
+        if (event->type() == QEvent::KeyPress)
+            return filterKeyPress(m_ui->txtName, static_cast<QKeyEvent *>(event), filter);
+        if (event->type() == QEvent::InputMethod)
+            filterInputMethod(event, filter);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -88,6 +88,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    pressFocusedButtonOnEnter(this);
     drawSupportText();
     m_ui->cmdClose->setFocus();
 }
@@ -174,8 +175,12 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event) {
             else
                 restoreHint(box);
         }
-    } else if (event->type() == QEvent::KeyPress && (box == m_ui->txtEmail || box == m_ui->txtFriendEmail)) {
-        return filterEmailKey(static_cast<QLineEdit *>(box), static_cast<QKeyEvent *>(event));
+    } else if (box == m_ui->txtEmail || box == m_ui->txtFriendEmail) {
+        auto *line = static_cast<QLineEdit *>(box);
+        if (event->type() == QEvent::KeyPress)
+            return filterEmailKey(line, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::InputMethod)
+            filterInputMethod(event, [this, line](QChar typed) { return filterEmailCharacter(line, typed); });
     }
     return QWidget::eventFilter(watched, event);
 }

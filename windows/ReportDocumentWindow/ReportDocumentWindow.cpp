@@ -8,6 +8,7 @@
 #include "report/PrintToFile.h"
 #include "report/ReportDocument.h"
 #include "report/WebLinkDetection.h"
+#include "windows/common/KeyFilter.h"
 #include "windows/common/TextFit.h"
 
 #include <QKeyEvent>
@@ -30,6 +31,7 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     setFixedBorder(this, Border::FixedSingle);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);
+    pressFocusedButtonOnEnter(this);
     const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
     connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
     connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));

@@ -1,0 +1,235 @@
+#include "platform/QtSeam.h"
+#include "tests/support/TestMain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+// The real print and file dialogs of QtSeam, driven from inside their own
+// event loop: every test answers the dialog it opens, so none is left waiting.
+
+namespace {
+
+// Runs `step` with each modal window in front, every few milliseconds, until
+// stopped with the watcher.
+class ModalWatcher {
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> step) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [step] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                step(modal);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+QStringList visibleRangeChoices(QWidget *dialog) {
+    QStringList shown;
+    for (const char *name : {"printAll", "printSelection", "printRange", "from", "to", "pagesRadioButton",
+                             "pagesLineEdit", "printCurrentPage", "pageSetCombo"}) {
+        auto *choice = dialog->findChild<QWidget *>(QLatin1String(name));
+        if (choice && !choice->isHidden())
+            shown << QString::fromLatin1(name);
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void printDialogOffersNoPages_data();
+    void printDialogOffersNoPages();
+    void printDialogChoice_data();
+    void printDialogChoice();
+    void fileDialog_data();
+    void fileDialog();
+};
+
+void TestDialogs::printDialogOffersNoPages_data() {
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing selected") << false << QStringList{"printAll"};
+    QTest::newRow("text selected") << true << QStringList{"printAll", "printSelection"};
+}
+
+void TestDialogs::printDialogOffersNoPages() {
+    QFETCH(bool, selection);
+    QFETCH(QStringList, shown);
+
+    QStringList seen, seenExpanded;
+    bool preset = false;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        seen = visibleRangeChoices(dialog);
+        auto *selectionChoice = dialog->findChild<QRadioButton *>(QStringLiteral("printSelection"));
+        preset = selectionChoice && selectionChoice->isChecked();
+        // Unfolding the options does not bring the page choices back.
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text().startsWith(QLatin1String("&Options")))
+                button->click();
+        seenExpanded = visibleRangeChoices(dialog);
+        dialog->reject();
+    });
+
+    orva::QtSeam seam;
+    QPrinter printer;
+    orva::PrintRequest request;
+    request.selectionPreset = selection;
+    QVERIFY(!seam.printDialog(nullptr, printer, request));
+    QCOMPARE(seen, shown);
+    QCOMPARE(seenExpanded, shown);
+    QCOMPARE(preset, selection);
+}
+
+void TestDialogs::printDialogChoice_data() {
+    QTest::addColumn<QString>("choice"); // the radio button the user picks
+    QTest::addColumn<bool>("selectionOnly");
+
+    QTest::newRow("Selection kept") << "printSelection" << true;
+    QTest::newRow("Selection switched to All") << "printAll" << false;
+    QTest::newRow("pages 2 to 3 forced through") << "printRange" << false;
+}
+
+void TestDialogs::printDialogChoice() {
+    QFETCH(QString, choice);
+    QFETCH(bool, selectionOnly);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        if (auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+            file->setText(folder.filePath(QStringLiteral("report.pdf")));
+        // A page range reaches the printer only if the dialog lets it through;
+        // here it is set even though the choice is hidden.
+        dialog->findChild<QRadioButton *>(choice)->setChecked(true);
+        if (choice == QLatin1String("printRange")) {
+            dialog->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+            dialog->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(3);
+        }
+        dialog->accept();
+    });
+
+    orva::QtSeam seam;
+    QPrinter printer;
+    orva::PrintRequest request;
+    request.selectionPreset = true;
+    QVERIFY(seam.printDialog(nullptr, printer, request));
+    QCOMPARE(request.printSelectionOnly, selectionOnly);
+    QVERIFY(printer.printRange() != QPrinter::PageRange);
+    QCOMPARE(printer.fromPage(), 0);
+    QCOMPARE(printer.toPage(), 0);
+}
+
+void TestDialogs::fileDialog_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QStringList>("files"); // made in the folder first; "-ro" marks a read-only one
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");  // relative to the folder; empty: nothing chosen
+    QTest::addColumn<QString>("warning"); // part of the warning shown; empty: none
+
+    QTest::newRow("name ending in flo, no dot") << false << QStringList{"reportflo"} << true << "reportflo"
+                                                << "reportflo"
+                                                << "";
+    QTest::newRow("name without extension") << false << QStringList{"report.flo"} << true << "report"
+                                            << "report.flo"
+                                            << "";
+    QTest::newRow("read-only file") << false << QStringList{"report.flo-ro"} << true << "report.flo"
+                                    << ""
+                                    << "read-only";
+    QTest::newRow("write-protected folder") << false << QStringList{"report.flo"} << false << "report.flo"
+                                            << ""
+                                            << "write-protected";
+    QTest::newRow("save: name gets the extension") << true << QStringList{} << true << "reportflo"
+                                                   << "reportflo.flo"
+                                                   << "";
+    QTest::newRow("save: write-protected folder") << true << QStringList{} << false << "report"
+                                                  << ""
+                                                  << "write-protected";
+}
+
+void TestDialogs::fileDialog() {
+    QFETCH(bool, save);
+    QFETCH(QStringList, files);
+    QFETCH(bool, folderWritable);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (QString name : files) {
+        const bool readOnly = name.endsWith(QLatin1String("-ro"));
+        name.remove(QLatin1String("-ro"));
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (readOnly)
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadUser));
+    }
+    const QFile::Permissions open = QFile::permissions(folder.path());
+    if (!folderWritable)
+        QVERIFY(QFile::setPermissions(folder.path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+
+    QString shownWarning;
+    bool typedIn = false;
+    ModalWatcher watcher([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            shownWarning = box->text();
+            box->accept();
+            return;
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        if (typedIn) { // still open after the attempt: refused
+            dialog->reject();
+            return;
+        }
+        typedIn = true;
+        dialog->setDirectory(folder.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+
+    orva::QtSeam seam;
+    orva::FileDialogOptions options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    options.defaultSuffix = QStringLiteral("flo");
+    options.fileMustExist = !save;
+    options.refuseReadOnly = true;
+    const QString result = save ? seam.saveFileName(nullptr, options) : seam.openFileName(nullptr, options);
+    QFile::setPermissions(folder.path(), open);
+
+    QCOMPARE(result, chosen.isEmpty() ? QString() : folder.filePath(chosen));
+    if (warning.isEmpty())
+        QCOMPARE(shownWarning, QString());
+    else
+        QVERIFY2(shownWarning.contains(warning), qPrintable(shownWarning));
+}
+
+ORVA_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

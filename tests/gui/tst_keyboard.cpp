@@ -1,0 +1,306 @@
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestMain.h"
+#include "ui_EntryWindow.h"
+#include "ui_ExitWindow.h"
+#include "ui_ReportDocumentWindow.h"
+#include "windows/EntryWindow/EntryWindow.h"
+#include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "windows/ReportView/ReportView.h"
+
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+
+// The keyboard as it reaches the program's text boxes and buttons on X11:
+// key events carry the text the platform gives them (Delete types 0x7F,
+// Escape 0x1B, Ctrl+letter its control code, Alt+letter the plain letter),
+// and text from an input method comes as one commit.
+
+namespace {
+
+const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
+const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
+
+// Presses and releases a key the way the platform delivers it, shortcut
+// check first, to whatever has the focus.
+void press(int key, Qt::KeyboardModifiers modifiers, const QString &text) {
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key), text, modifiers);
+}
+
+void commit(QWidget *box, const QString &text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shows `window` as the active window with the focus on `control`.
+bool focusIn(QWidget *window, QWidget *control) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    control->setFocus();
+    return QApplication::focusWidget() == control;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void nameBoxKeys_data();
+    void nameBoxKeys();
+    void altKeyGoesToTheAccessKey();
+    void emailBoxKeys_data();
+    void emailBoxKeys();
+    void inputMethodCommit_data();
+    void inputMethodCommit();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterOnTheExitWindowEndsTheProgram();
+
+private:
+    std::unique_ptr<testing::ProgramRun> app;
+};
+
+void TestKeyboard::init() {
+    app = std::make_unique<testing::ProgramRun>();
+}
+
+void TestKeyboard::cleanup() {
+    app.reset();
+}
+
+void TestKeyboard::nameBoxKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("selectAll"); // otherwise the caret stands after the A of ANN
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("refusals");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Delete deletes") << int(Qt::Key_Delete) << none << "\x7f" << false << "AN" << 0;
+    QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << none << "\x7f" << true << "" << 0;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << false << "NN" << 0;
+    QTest::newRow("Escape is refused") << int(Qt::Key_Escape) << none << "\x1b" << false << "ANN" << 1;
+    QTest::newRow("Ctrl+B is refused")
+        << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << false << "ANN" << 1;
+    QTest::newRow("Alt+Q types nothing")
+        << int(Qt::Key_Q) << int(Qt::AltModifier) << "q" << false << "ANN" << 0;
+    QTest::newRow("Enter passes") << int(Qt::Key_Return) << none << "\r" << false << "ANN" << 0;
+    QTest::newRow("Home, then a letter") << int(Qt::Key_Home) << none << "" << false << "BANN" << 0;
+    QTest::newRow("End, then a letter") << int(Qt::Key_End) << none << "" << false << "ANNB" << 0;
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << none << "" << false << "ABNN" << 0;
+    QTest::newRow("F5") << int(Qt::Key_F5) << none << "" << false << "ABNN" << 0;
+    QTest::newRow("refused digit keeps the selected text")
+        << int(Qt::Key_1) << none << "1" << true << "ANN" << 1;
+    QTest::newRow("small letter replaces the selection") << int(Qt::Key_Z) << none << "z" << true << "Z" << 0;
+}
+
+void TestKeyboard::nameBoxKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, shown);
+    QFETCH(int, refusals);
+
+    orva::EntryWindow *entry = app->entry();
+    QLineEdit *box = entry->controls()->txtName;
+    QVERIFY(focusIn(entry, box));
+    box->setText(QStringLiteral("ANN"));
+    if (selectAll)
+        box->selectAll();
+    else
+        box->setCursorPosition(1);
+
+    press(key, Qt::KeyboardModifiers(modifiers), text);
+    // Keys that move the caret show where they left it with the next letter.
+    if (text.isEmpty())
+        press(Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kOnlyLetters));
+    QVERIFY(!app->controller.reportView()); // Enter in the box is no report request
+}
+
+void TestKeyboard::altKeyGoesToTheAccessKey() {
+    orva::EntryWindow *entry = app->entry();
+    QLineEdit *box = entry->controls()->txtName;
+    QVERIFY(focusIn(entry, box));
+    box->setText(QStringLiteral("ANN"));
+
+    // "&Get My Devore Zudadoror Report" asks for the report; the box stays as it was.
+    press(Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
+    QTRY_VERIFY(app->controller.reportView()); // an access key presses its button visibly first
+    QCOMPARE(app->controller.currentReport()->birth.name, QStringLiteral("ANN"));
+    QCOMPARE(box->text(), QStringLiteral("ANN"));
+    QVERIFY(app->seam.messages.isEmpty());
+}
+
+void TestKeyboard::emailBoxKeys_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("refusals");
+
+    const int none = Qt::NoModifier;
+    for (const char *box : {"txtEmail", "txtFriendEmail"}) {
+        const QString b = QString::fromLatin1(box);
+        QTest::newRow(qPrintable(b + " Delete")) << b << int(Qt::Key_Delete) << none << "\x7f"
+                                                 << "a@.c" << 0;
+        QTest::newRow(qPrintable(b + " Alt+Q")) << b << int(Qt::Key_Q) << int(Qt::AltModifier) << "q"
+                                                << "a@b.c" << 0;
+        QTest::newRow(qPrintable(b + " space")) << b << int(Qt::Key_Space) << none << " "
+                                                << "a@b.c" << 1;
+        QTest::newRow(qPrintable(b + " letter")) << b << int(Qt::Key_X) << none << "x"
+                                                 << "a@xb.c" << 0;
+    }
+}
+
+void TestKeyboard::emailBoxKeys() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(int, refusals);
+
+    app->entry()->close();
+    settle();
+    orva::ExitWindow *window = app->controller.exitWindow();
+    QVERIFY(window);
+    auto *line = window->findChild<QLineEdit *>(box);
+    QVERIFY(focusIn(window, line));
+    line->setText(QStringLiteral("a@b.c"));
+    line->setCursorPosition(2);
+
+    press(key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kNoSpace));
+}
+
+void TestKeyboard::inputMethodCommit_data() {
+    QTest::addColumn<QString>("box"); // txtName of the entry window, or an e-mail box of the exit window
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("name: small letters") << "txtName"
+                                         << "ab"
+                                         << "ANNAB"
+                                         << "";
+    QTest::newRow("name: dead key accent") << "txtName" << QString::fromUtf8("é") << "ANN" << kOnlyLetters;
+    QTest::newRow("name: mixed, letter by letter") << "txtName"
+                                                   << "x1y"
+                                                   << "ANNXY" << kOnlyLetters;
+    QTest::newRow("e-mail: space refused") << "txtEmail"
+                                           << "a b"
+                                           << "ANNab" << kNoSpace;
+    QTest::newRow("friend's e-mail: accent passes")
+        << "txtFriendEmail" << QString::fromUtf8("é") << QString::fromUtf8("ANNé") << "";
+}
+
+void TestKeyboard::inputMethodCommit() {
+    QFETCH(QString, box);
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+
+    QWidget *window = app->entry();
+    if (box != QLatin1String("txtName")) {
+        app->entry()->close();
+        settle();
+        window = app->controller.exitWindow();
+    }
+    auto *line = window->findChild<QLineEdit *>(box);
+    QVERIFY(line);
+    QVERIFY(focusIn(window, line));
+    line->setText(QStringLiteral("ANN"));
+
+    commit(line, committed);
+    QCOMPARE(line->text(), shown);
+    QCOMPARE(app->seam.messageTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("entry: report button") << "entry"
+                                          << "cmdProceed" << int(Qt::Key_Return);
+    QTest::newRow("entry: open button") << "entry"
+                                        << "cmdOpen" << int(Qt::Key_Return);
+    QTest::newRow("entry: open button, keypad Enter") << "entry"
+                                                      << "cmdOpen" << int(Qt::Key_Enter);
+    QTest::newRow("document: Print") << "document"
+                                     << "cmdPrint" << int(Qt::Key_Return);
+    QTest::newRow("document: Save") << "document"
+                                    << "cmdSave" << int(Qt::Key_Return);
+    QTest::newRow("exit: refer a friend") << "exit"
+                                          << "cmdSubmit" << int(Qt::Key_Return);
+    QTest::newRow("exit: visit button") << "exit"
+                                        << "Check1" << int(Qt::Key_Return);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+
+    QWidget *top = nullptr;
+    if (window == QLatin1String("entry")) {
+        top = app->entry();
+        app->entry()->controls()->txtName->setText(QStringLiteral("ANN"));
+    } else if (window == QLatin1String("document")) {
+        const orva::Report report = *orva::reportFor({QStringLiteral("ANN"), 5, 1, 1980});
+        top = app->own(new orva::ReportDocumentWindow(app->seam, report));
+    } else {
+        app->entry()->close();
+        settle();
+        top = app->controller.exitWindow();
+    }
+    QVERIFY(top);
+    auto *pushButton = top->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    QStringList clicks;
+    for (QPushButton *any : top->findChildren<QPushButton *>())
+        connect(any, &QPushButton::clicked, this, [&clicks, any] { clicks.append(any->objectName()); });
+    QVERIFY(focusIn(top, pushButton));
+
+    press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, QStringLiteral("\r"));
+    QCOMPARE(clicks, QStringList{button});
+}
+
+void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
+    app->entry()->close();
+    settle();
+    orva::ExitWindow *window = app->controller.exitWindow();
+    QVERIFY(window && window->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Its Exit button has the focus as the window opens.
+    QCOMPARE(QApplication::focusWidget(), window->controls()->cmdClose);
+
+    press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    settle();
+    QCOMPARE(app->seam.endCount, 1);
+}
+
+ORVA_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
