@@ -43,7 +43,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     connect(m_ui->Label61, &LinkLabel::clicked, this, opens(WebPage::Home));
 
     fillLists();
-    m_ui->txtName->setFocus();
+    focusFirstControl();
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -77,6 +77,10 @@ void EntryWindow::bringToFront(Offer offer) {
         m_ui->lblCobrand->raise();
     else
         m_ui->lblFullBrand->raise();
+}
+
+void EntryWindow::focusFirstControl() {
+    m_ui->txtName->setFocus();
 }
 
 std::optional<QChar> EntryWindow::filterNameCharacter(QChar typed) {
