@@ -10,11 +10,9 @@ int main(int argc, char *argv[]) {
 
     orva::QtSeam seam;
     orva::Controller controller(seam);
-    controller.start();
     // A file manager starts the program with the double-clicked report as the
-    // only argument: open it as the Open command would after its dialog.
+    // only argument: it is opened as the Open command would after its dialog.
     const QStringList arguments = QApplication::arguments();
-    if (!seam.endRequested() && arguments.size() == 2)
-        controller.openReportFile(arguments.at(1));
+    controller.start(arguments.size() == 2 ? arguments.at(1) : QString());
     return seam.endRequested() ? seam.exitCode() : QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "platform/QtSeam.h"
 
+#include "platform/RunningCopy.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -127,6 +129,17 @@ bool QtSeam::anotherCopyRunning() {
     // is recognised by its process id and removed.
     m_lock->setStaleLockTime(0);
     return !m_lock->tryLock(0);
+}
+
+bool QtSeam::handOverToRunningCopy(const QString &path) {
+    // Long enough for a copy that is busy starting up or drawing a report.
+    constexpr int kTimeoutMs = 5000;
+    return RunningCopyLink::handOver(RunningCopyLink::defaultSocketPath(), path, kTimeoutMs);
+}
+
+void QtSeam::acceptHandOvers(std::function<void(const QString &)> open) {
+    m_link = std::make_unique<RunningCopyLink>(RunningCopyLink::defaultSocketPath());
+    m_link->listen(std::move(open));
 }
 
 void QtSeam::endProgram(int code) {

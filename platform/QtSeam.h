@@ -11,6 +11,8 @@ class QSettings;
 
 namespace orva {
 
+class RunningCopyLink;
+
 // The real implementation: Qt's dialogs, the desktop's URL handler, QSettings
 // on the XDG config path, the system clock and a lock file in the runtime folder.
 class QtSeam final : public Seam {
@@ -31,6 +33,8 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override;
     bool anotherCopyRunning() override;
+    bool handOverToRunningCopy(const QString &path) override;
+    void acceptHandOvers(std::function<void(const QString &)> open) override;
     void endProgram(int code) override;
 
     bool endRequested() const { return m_endRequested; }
@@ -41,6 +45,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<RunningCopyLink> m_link;
     std::mt19937 m_random;
     bool m_endRequested = false;
     int m_exitCode = 0;

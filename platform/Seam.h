@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -58,6 +60,10 @@ public:
 
     // True when another copy of the program already runs for this user.
     virtual bool anotherCopyRunning() = 0;
+    // Hands a report file to the copy that runs already; true once it has taken it.
+    virtual bool handOverToRunningCopy(const QString &path) = 0;
+    // While this copy runs, `open` receives every report file a later copy hands over.
+    virtual void acceptHandOvers(std::function<void(const QString &)> open) = 0;
     // Ends the program with `code` once control returns to the event loop.
     virtual void endProgram(int code) = 0;
 };

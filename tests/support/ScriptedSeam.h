@@ -41,6 +41,10 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override { ++flushCount; }
     bool anotherCopyRunning() override { return otherCopyRunning; }
+    bool handOverToRunningCopy(const QString &path) override;
+    void acceptHandOvers(std::function<void(const QString &)> open) override {
+        handOverReceiver = std::move(open);
+    }
     void endProgram(int code) override;
 
     // What happened.
@@ -69,6 +73,10 @@ public:
     QQueue<float> randomValues; // defaults to 0.5 when empty
     QMap<QString, QString> settingsStore;
     bool otherCopyRunning = false;
+    bool runningCopyTakesFiles = true; // what handOverToRunningCopy answers
+    QStringList handedOver;            // paths handed to the running copy
+    // Set while the program accepts files from later copies; call it to hand one over.
+    std::function<void(const QString &)> handOverReceiver;
 
     QStringList messageTexts() const;
 };
