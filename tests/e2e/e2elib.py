@@ -29,8 +29,9 @@ TOOL_PACKAGES = {
     "xprop": "x11-utils",
     "xwininfo": "x11-utils",
     "dbus-run-session": "dbus",
+    "openbox": "openbox",
 }
-SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi)"
+SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi)"
 
 
 class Failure(Exception):
@@ -168,8 +169,10 @@ class Program:
 class Session:
     """A private X server and a fresh home, cleaned up on leaving the `with` block."""
 
-    def __init__(self, executable, accessibility=False, name="e2e"):
+    def __init__(self, executable, accessibility=False, name="e2e", window_manager=False):
         self.executable = os.path.abspath(executable)
+        self.window_manager = window_manager
+        self.openbox = None
         check(os.access(self.executable, os.X_OK), f"not an executable: {self.executable}")
         self.accessibility = accessibility
         self.name = name
@@ -222,6 +225,8 @@ class Session:
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
+        if self.window_manager:
+            self._start_openbox()
         # The test's own tools (xdotool, pyatspi) talk to the same display.
         os.environ["DISPLAY"] = self.display
         log(f"Xvfb on {self.display}, home {self.home}")
@@ -266,6 +271,21 @@ class Session:
         self._stop_xvfb()
         return None
 
+    def _start_openbox(self):
+        """A window manager as users have one: decorations, focus on new windows, activation requests."""
+        require_tools(["openbox"])
+        with open(os.path.join(self.tmp, "openbox.log"), "w") as out:
+            self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=out,
+                                            stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+
+        def managing():
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True, timeout=10)
+            return "window id" in probe.stdout
+
+        wait_until(managing, 10, "openbox to manage the screen")
+        log("openbox manages the screen")
+
     def _stop_xvfb(self):
         # SIGTERM lets the server remove its socket; a stale one confuses the next server.
         if self.xvfb is not None and self.xvfb.poll() is None:
@@ -282,6 +302,12 @@ class Session:
             self.screenshot("failure")
         for program in self.programs:
             program.kill()
+        if self.openbox is not None and self.openbox.poll() is None:
+            self.openbox.terminate()
+            try:
+                self.openbox.wait(5)
+            except subprocess.TimeoutExpired:
+                self.openbox.kill()
         if failed:
             for program in self.programs:
                 text = program.output().strip()
@@ -303,11 +329,11 @@ class Session:
                        env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
         print(f"screenshot: {path}", flush=True)
 
-    def start(self):
-        return self.start_together(1)[0]
+    def start(self, *args):
+        return self.start_together(1, *args)[0]
 
-    def start_together(self, count):
-        """Starts `count` copies held at a gate and released at the same instant."""
+    def start_together(self, count, *args):
+        """Starts `count` copies held at a gate and released at the same instant, each with `args`."""
         gate_read, gate_write = os.pipe()
         started = []
         try:
@@ -315,7 +341,7 @@ class Session:
                 log_path = os.path.join(self.tmp, f"program-{len(self.programs)}.log")
                 with open(log_path, "w") as out:
                     # Each shell waits for end-of-file on the gate, then becomes the program.
-                    popen = subprocess.Popen(["/bin/sh", "-c", 'read -r _; exec "$0"', self.executable],
+                    popen = subprocess.Popen(["/bin/sh", "-c", 'read -r _; exec "$0" "$@"', self.executable, *args],
                                              env=self.env, cwd=self.home, stdin=gate_read, stdout=out,
                                              stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
                 program = Program(popen, log_path)

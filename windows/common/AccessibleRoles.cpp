@@ -193,6 +193,9 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
     if (className == QLatin1String("QFrame") || className == QLatin1String("QMainWindow") ||
         className == QLatin1String("QMdiSubWindow"))
         return new ContainerAccessible(widget);
+    // A window made from a plain widget (the exit window) is a window, not filler.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new ContainerAccessible(widget);
     return nullptr;
 }
 
