@@ -149,6 +149,28 @@ def read_document(session, app, view):
     e2e.wait_until(lambda: len(e2e.top_windows(app)) == 1, 5, "the report document to close")
 
 
+def hear_boxes_on_tab(session, exit_window):
+    """Tab into the name and e-mail boxes: each is announced as focused before its hint goes."""
+    told = e2e.EventLog("focus:", "object:state-changed:focused", "object:text-changed", "object:text-caret-moved")
+    try:
+        for presses, box in ((3, "Your name"), (2, "Your e-mail address")):
+            del told.events[:]
+            for _ in range(presses):
+                session.xdotool("key", "Tab")
+            told.pump(0.6)
+            about_box_events = [(kind, detail) for kind, role_name, name, detail in told.events
+                                if role_name == "text" and name == box]
+            log(f"exit window: Tab into {box!r} tells {about_box_events}")
+            check(about_box_events and about_box_events[0] in (("object:state-changed:focused", 1), ("focus:", 0)),
+                  f"Tab into {box!r} should be told as a focus change first, was told {about_box_events}")
+            check(any(kind.startswith("object:text-changed") for kind, _ in about_box_events),
+                  f"the hint of {box!r} should go once it has the focus, was told {about_box_events}")
+            text = e2e.find_one(exit_window, "text", box).queryText()
+            check(text.getText(0, -1) == "", f"{box!r} should be empty for typing, holds {text.getText(0, -1)!r}")
+    finally:
+        told.close()
+
+
 def about_box(app):
     return next((w for w in e2e.top_windows(app) if e2e.role(w) == "dialog"), None)
 
@@ -218,6 +240,7 @@ def main(executable):
         log(f"exit window: {spoken(exit_window)}, focus on {spoken(e2e.focused(exit_window))}")
         all_named(exit_window, "exit window")
         tab_through(session, exit_window, EXIT_WINDOW_TABS, "exit window")
+        hear_boxes_on_tab(session, exit_window)
         e2e.press(e2e.find_one(exit_window, "push button", "Exit"))
         code = program.wait_exit(5, "the program to end from its exit window")
         check(code == 0, f"leaving through the exit window should end the program with status 0, got {code}")

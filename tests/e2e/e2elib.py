@@ -568,6 +568,34 @@ def focused(root):
     return innermost
 
 
+class EventLog:
+    """What the program tells a screen reader, as it arrives: (event type, role, name, detail1)."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        _atspi().Registry.registerEventListener(self._record, *kinds)
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type, role(event.source), event.source.name, event.detail1))
+        except Exception:
+            pass  # an object gone before we looked
+
+    def pump(self, seconds):
+        """Lets the events of the next `seconds` arrive."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def close(self):
+        _atspi().Registry.deregisterEventListener(self._record, *self.kinds)
+
+
 def extents(acc):
     pyatspi = _atspi()
     box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
