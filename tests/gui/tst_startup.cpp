@@ -3,10 +3,10 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
+#include "ui_ReportView.h"
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
-#include "ui_ReportView.h"
 #include "windows/ReportView/ReportView.h"
 
 #include <QDir>
@@ -84,7 +84,8 @@ void TestStartUp::secondCopyWithReportHandsItOver() {
     app->seam.runningCopyTakesFiles = taken;
     // Relative to this copy's working folder, which the running copy does not share.
     app->controller.start(QStringLiteral("saved/ann.flo"));
-    QCOMPARE(app->seam.handedOver, QStringList{QDir::current().absoluteFilePath(QStringLiteral("saved/ann.flo"))});
+    QCOMPARE(app->seam.handedOver,
+             QStringList{QDir::current().absoluteFilePath(QStringLiteral("saved/ann.flo"))});
     QCOMPARE(app->seam.messageTexts(), messages);
     QCOMPARE(app->seam.endCount, 1);
     QCOMPARE(app->seam.endCode, 0);
