@@ -52,11 +52,24 @@ void RunningCopyLink::acceptConnection() {
                     socket->abort();
                 return;
             }
-            const QString path = QString::fromUtf8(socket->readLine(kLongestLine)).chopped(1);
+            const QByteArray line = socket->readLine();
+            if (line.size() > kLongestLine) {
+                socket->abort();
+                return;
+            }
+            const QString path = QString::fromUtf8(line.chopped(1));
             socket->write(kTaken);
             socket->disconnectFromServer();
-            if (!path.isEmpty() && m_received)
-                m_received(path);
+            // Opened from the event loop, once this connection is done with:
+            // opening may show a message and wait.
+            if (!path.isEmpty())
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, path] {
+                        if (m_received)
+                            m_received(path);
+                    },
+                    Qt::QueuedConnection);
         });
     }
 }

@@ -93,6 +93,10 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
 ExitWindow::~ExitWindow() = default;
 
 void ExitWindow::focusFirstControl() {
+    // Leaving a box so, even while the window is hidden, is leaving it as by
+    // Tab: an emptied box gets its hint back.
+    if (QWidget *box = focusWidget(); box && !hintOf(box).isEmpty())
+        restoreHint(box);
     m_ui->cmdClose->setFocus();
 }
 
