@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""A report double-clicked while the program runs: the second copy hands the
+"""A report double-clicked while the program runs (under a window manager, as
+on a desktop): the second copy hands the
 file to the running one and ends without a word; the running copy shows that
 file's reading in front. A second copy without a file is still refused."""
 
@@ -20,7 +21,7 @@ BOB_REPORT = saved_report("BOB", "20", "July", "1975")
 
 
 def main(executable):
-    with e2e.Session(executable, accessibility=True, name="hand-over") as session:
+    with e2e.Session(executable, accessibility=True, name="hand-over", window_manager=True) as session:
         folder = os.path.join(session.home, "Documents")
         os.makedirs(folder)
         report = os.path.join(folder, "bob.flo")
