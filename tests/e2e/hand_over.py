@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A report double-clicked while the program runs (under a window manager, as
-on a desktop): the second copy hands the
-file to the running one and ends without a word; the running copy shows that
-file's reading in front. A second copy without a file is still refused."""
+on a desktop): the second copy hands the file to the running one and ends
+without a word; the running copy shows that file's reading in front. A second
+copy without a file is still refused."""
 
 import os
 
