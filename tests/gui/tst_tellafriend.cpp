@@ -4,6 +4,7 @@
 #include "ui_ExitWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using orva::MsgButtons;
@@ -223,10 +224,13 @@ void TestTellAFriend::hintGoesAfterTheFocusIsAnnounced() {
     // then the box must still hold its hint, or a screen reader hears text
     // and caret changes of a box that, for it, does not have the focus yet.
     QString heldWhenFocused;
-    connect(qApp, &QApplication::focusChanged, window, [&](QWidget *, QWidget *now) {
-        if (now == ui->txtName)
-            heldWhenFocused = ui->txtName->text();
-    });
+    QLineEdit *box = ui->txtName;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, window, [&heldWhenFocused, box](QWidget *, QWidget *now) {
+            if (now == box)
+                heldWhenFocused = box->text();
+        });
+    const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
     ui->cmdSubmit->setFocus();
     QTest::keyClick(ui->cmdSubmit, Qt::Key_Backtab); // from the button back to the name box
     QCOMPARE(QApplication::focusWidget(), ui->txtName);
