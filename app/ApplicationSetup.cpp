@@ -1,6 +1,7 @@
 #include "app/ApplicationSetup.h"
 
 #include "platform/Appearance.h"
+#include "windows/common/AccessibleRoles.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ void configureApplication() {
     // The program ends only through its exit window, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     initialiseAppearance();
+    installAccessibleRoles();
 }
 
 } // namespace orva

@@ -10,6 +10,9 @@
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
+#include <QDialog>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace orva {
@@ -77,8 +80,13 @@ template <class Window> Window *Controller::adopt(Window *window) {
     return window;
 }
 
-void Controller::start() {
+void Controller::start(const QString &file) {
     if (m_seam.anotherCopyRunning()) {
+        // The running copy may have another working folder.
+        if (!file.isEmpty() && m_seam.handOverToRunningCopy(QFileInfo(file).absoluteFilePath())) {
+            end();
+            return;
+        }
         m_seam.message(nullptr, QStringLiteral("Application is already running"), MsgIcon::Information,
                        MsgButtons::Ok);
         end();
@@ -91,10 +99,45 @@ void Controller::start() {
         end(1);
         return;
     }
+    m_seam.acceptHandOvers([this](const QString &path) { openHandedOver(path); });
     m_seam.seedRandom();
     checkUpdateReminder(m_seam);
     ensureEntryWindow()->show();
     drawOffer();
+    if (!file.isEmpty())
+        openReportFile(file);
+}
+
+void Controller::openHandedOver(const QString &path) {
+    if (m_ending)
+        return;
+    // The report document and the about box belong to the reading being
+    // replaced: they close as if the user had closed them.
+    for (QDialog *dialog :
+         {static_cast<QDialog *>(m_document.data()), static_cast<QDialog *>(m_about.data())})
+        if (dialog)
+            dialog->close();
+    // From the exit window too: the user asked for a reading again.
+    EntryWindow *entry = ensureEntryWindow();
+    if (!entry->isVisible() && !(m_frame && m_frame->isVisible())) {
+        entry->show();
+        hideExitWindow();
+    }
+    bringToFront();
+    openReportFile(path);
+    bringToFront();
+}
+
+void Controller::bringToFront() {
+    QWidget *front = nullptr;
+    if (m_frame && m_frame->isVisible())
+        front = m_frame;
+    else if (m_entry && m_entry->isVisible())
+        front = m_entry;
+    if (!front)
+        return;
+    front->raise();
+    front->activateWindow();
 }
 
 EntryWindow *Controller::ensureEntryWindow() {
@@ -166,11 +209,14 @@ void Controller::closeReportWindows() {
 
 void Controller::back() {
     closeReportWindows();
+    // The exit window goes before the entry window takes the keyboard, so
+    // that nothing of it keeps the focus.
+    hideExitWindow();
     EntryWindow *entry = ensureEntryWindow();
+    entry->focusFirstControl();
     entry->show();
     entry->raise();
     entry->activateWindow();
-    hideExitWindow();
 }
 
 void Controller::showDocument() {
@@ -233,6 +279,7 @@ void Controller::showExitWindow() {
     ExitWindow *window = ensureExitWindow();
     if (window->isVisible())
         return;
+    window->focusFirstControl();
     window->show();
     window->raise();
     window->activateWindow();

@@ -28,8 +28,10 @@ public:
     ~Controller() override;
 
     // Refuses a second copy, seeds the random draw, runs the update reminder,
-    // shows the entry window and draws its offer label.
-    void start();
+    // shows the entry window and draws its offer label. With a report file
+    // (`file`, as given on the command line) the report is opened; a second
+    // copy hands the file to the running copy and ends without a word.
+    void start(const QString &file = QString());
     // Opens a saved report as the Open command does after its dialog.
     void openReportFile(const QString &path);
 
@@ -64,6 +66,8 @@ private:
     void hideExitWindow();
     void closeReportWindows();
     void drawOffer();
+    void openHandedOver(const QString &path);
+    void bringToFront();
     template <class Window> Window *adopt(Window *window);
 
     Seam &m_seam;

@@ -13,11 +13,8 @@ int main(int argc, char *argv[]) {
 
     orva::QtSeam seam;
     orva::Controller controller(seam);
-    controller.start();
     // A file manager starts the program with the double-clicked report as its
-    // argument: open it as the Open command would after its dialog.
-    const QString report = orva::reportToOpen(QApplication::arguments());
-    if (!seam.endRequested() && !report.isEmpty())
-        controller.openReportFile(report);
+    // argument: it is opened as the Open command would after its dialog.
+    controller.start(orva::reportToOpen(QApplication::arguments()));
     return seam.endRequested() ? seam.exitCode() : QApplication::exec();
 }

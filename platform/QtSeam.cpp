@@ -1,6 +1,7 @@
 #include "platform/QtSeam.h"
 
 #include "platform/RunningCopyLock.h"
+#include "platform/RunningCopy.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -273,6 +274,17 @@ bool QtSeam::anotherCopyRunning() {
         return false;
     }
     return false;
+}
+
+bool QtSeam::handOverToRunningCopy(const QString &path) {
+    // Long enough for a copy that is busy starting up or drawing a report.
+    constexpr int kTimeoutMs = 5000;
+    return RunningCopyLink::handOver(RunningCopyLink::defaultSocketPath(), path, kTimeoutMs);
+}
+
+void QtSeam::acceptHandOvers(std::function<void(const QString &)> open) {
+    m_link = std::make_unique<RunningCopyLink>(RunningCopyLink::defaultSocketPath());
+    m_link->listen(std::move(open));
 }
 
 void QtSeam::endProgram(int code) {

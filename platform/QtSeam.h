@@ -10,6 +10,7 @@ class QSettings;
 namespace orva {
 
 class RunningCopyLock;
+class RunningCopyLink;
 
 // The real implementation: Qt's dialogs, the desktop's URL handler, QSettings
 // on the XDG config path, the system clock and a lock file in the runtime folder.
@@ -32,6 +33,8 @@ public:
     void flushSettings() override;
     bool anotherCopyRunning() override;
     QString runningCopyProblem() override { return m_lockProblem; }
+    bool handOverToRunningCopy(const QString &path) override;
+    void acceptHandOvers(std::function<void(const QString &)> open) override;
     void endProgram(int code) override;
 
     bool endRequested() const { return m_endRequested; }
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RunningCopyLock> m_lock;
     QString m_lockProblem;
+    std::unique_ptr<RunningCopyLink> m_link;
     std::mt19937 m_random;
     bool m_endRequested = false;
     int m_exitCode = 0;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -64,6 +66,10 @@ public:
     // After anotherCopyRunning() said no: why this copy could not claim to be
     // the running one (no folder could hold its lock), or empty when it did.
     virtual QString runningCopyProblem() = 0;
+    // Hands a report file to the copy that runs already; true once it has taken it.
+    virtual bool handOverToRunningCopy(const QString &path) = 0;
+    // While this copy runs, `open` receives every report file a later copy hands over.
+    virtual void acceptHandOvers(std::function<void(const QString &)> open) = 0;
     // Ends the program with `code` once control returns to the event loop.
     virtual void endProgram(int code) = 0;
 };

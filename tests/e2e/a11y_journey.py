@@ -12,9 +12,17 @@ POSITIVE_OPENING = "You are people with a traditional frame of"
 NEGATIVE_OPENING = "You are very rigid in nature and not"
 
 # The report view's tab order, by what a screen reader says for each stop.
-REPORT_VIEW_TABS = [("frame", "Sun sign strip"), ("image", "Carnation"), ("frame", "Discussion board banner"),
-                    ("frame", "Command strip"), ("push button", "Exit"), ("push button", "Back"),
-                    ("push button", "Print"), ("frame", "Lucky plants strip"), ("frame", "Lucky flower strip")]
+REPORT_VIEW_TABS = [("panel", "Sun sign strip"), ("image", "Carnation"), ("panel", "Discussion board banner"),
+                    ("panel", "Command strip"), ("push button", "Exit"), ("push button", "Back"),
+                    ("push button", "Print"), ("panel", "Lucky plants strip"), ("panel", "Lucky flower strip")]
+# Opening words of Capricorn's flower paragraph.
+FLOWER_OPENING = "Capricorns are the 'go-getter' type people."
+# Roles a screen reader takes for a window of its own.
+WINDOW_ROLES = ("frame", "window", "dialog")
+# The exit window's tab order; the message box out of sight is not in it.
+EXIT_WINDOW_TABS = [("push button", "Exit"), ("check box", "Click Here To Visit Our Web Site Now!"),
+                    ("image", "Program icon"), ("text", "Your name"), ("push button", "Refer A Friend Now"),
+                    ("text", "Your e-mail address"), ("text", "Friend's e-mail address"), ("text", "Friend's name")]
 DOCUMENT_TABS = [("label", "Report document"), ("push button", "Print"), ("push button", "Save")]
 
 
@@ -35,6 +43,7 @@ def tab_through(session, root, expected, what, documents=()):
     """Tabs once round the window, checking each stop; the focus must come back to the first.
     In a document with links (`documents`) Tab visits its links before it moves on."""
     visited = [spoken(e2e.focused(root))]
+    log(f"{what}: focus on {visited[0]}")
     for _ in expected:
         before = visited[-1]
         presses = 10 if before in documents else 1
@@ -48,7 +57,34 @@ def tab_through(session, root, expected, what, documents=()):
                 if press == presses:
                     raise
         visited.append(spoken(e2e.focused(root)))
+        log(f"{what}: Tab, focus on {visited[-1]}")
     check(visited == expected + expected[:1], f"{what}: the tab order should be {expected}, is {visited}")
+
+
+def labels_of(acc):
+    """Names of what labels `acc`, as a screen reader finds them (labelled-by), nearest first."""
+    pyatspi = e2e._atspi()
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def readable_text(view, opening):
+    """The one text of the view starting with `opening`, read through its text interface."""
+    found = []
+    for label in e2e.find_all(view, "label"):
+        try:
+            text = label.queryText()
+        except NotImplementedError:
+            continue
+        content = text.getText(0, -1)
+        if content.startswith(opening):
+            found.append(content)
+    check(len(found) == 1 and len(found[0]) > 200,
+          f"the report should offer one text starting {opening!r} to read, offers {found}")
+    return found[0]
 
 
 def enter_birth_data(session, entry):
@@ -57,12 +93,19 @@ def enter_birth_data(session, entry):
     session.xdotool("type", "--delay", "20", "ann lee")
     e2e.wait_until(lambda: entry.name_text() == "ANN LEE", 3,
                    lambda: f"the name box to read 'ANN LEE' (reads {entry.name_text()!r})")
-    for combo, description, text in ((entry.day, "Day of birth", "5"), (entry.month, "Month of birth", "January"),
-                                     (entry.year, "Year of birth", "1980")):
+    log(f"name: {spoken(entry.name_box)} labelled {labels_of(entry.name_box)}, holds {entry.name_text()!r}")
+    for combo, caption, description, text in ((entry.day, "Date", "Day of birth", "5"),
+                                              (entry.month, "Month", "Month of birth", "January"),
+                                              (entry.year, "Year", "Year of birth", "1980")):
         session.xdotool("key", "Tab")
         e2e.wait_until(lambda: "focused" in e2e.states(combo), 3, f"Tab to reach the {description.lower()}")
         check(combo.description == description,
               f"the {description.lower()} list should describe itself so, says {combo.description!r}")
+        # The caption on screen names the list; its own name is its value.
+        check(labels_of(combo)[:1] == [caption],
+              f"the {description.lower()} list should be labelled by its caption {caption!r}, "
+              f"is labelled by {labels_of(combo)}")
+        log(f"list: {spoken(combo)} labelled {labels_of(combo)}, described {combo.description!r}")
         session.xdotool("type", "--delay", "20", text)
         e2e.wait_until(lambda: combo.name == text, 3,
                        lambda: f"the {description.lower()} to read {text!r} (reads {combo.name!r})")
@@ -71,7 +114,11 @@ def enter_birth_data(session, entry):
 
 
 def read_report(view):
-    strip = e2e.find_one(view, "frame", "Sun sign strip")
+    inner_windows = [spoken(acc) for acc in e2e.descendants(view) if e2e.role(acc) in WINDOW_ROLES]
+    check(not inner_windows, f"no part of the report view may be exposed as a window, found {inner_windows}")
+    for opening in (POSITIVE_OPENING, NEGATIVE_OPENING, FLOWER_OPENING):
+        log(f"report text: {readable_text(view, opening)[:60]!r}...")
+    strip = e2e.find_one(view, "panel", "Sun sign strip")
     check(strip.description == "Capricorn" and "focused" in e2e.states(strip),
           f"the report should open with the focus on the sun sign strip, describing Capricorn; "
           f"focus on {spoken(e2e.focused(view))}, strip says {strip.description!r}")
@@ -100,6 +147,28 @@ def read_document(session, app, view):
     tab_through(session, document, DOCUMENT_TABS, "report document", documents=DOCUMENT_TABS[:1])
     session.close_window(session.topmost_visible())
     e2e.wait_until(lambda: len(e2e.top_windows(app)) == 1, 5, "the report document to close")
+
+
+def hear_boxes_on_tab(session, exit_window):
+    """Tab into the name and e-mail boxes: each is announced as focused before its hint goes."""
+    told = e2e.EventLog("focus:", "object:state-changed:focused", "object:text-changed", "object:text-caret-moved")
+    try:
+        for presses, box in ((3, "Your name"), (2, "Your e-mail address")):
+            del told.events[:]
+            for _ in range(presses):
+                session.xdotool("key", "Tab")
+            told.pump(0.6)
+            about_box_events = [(kind, detail) for kind, role_name, name, detail in told.events
+                                if role_name == "text" and name == box]
+            log(f"exit window: Tab into {box!r} tells {about_box_events}")
+            check(about_box_events and about_box_events[0] in (("object:state-changed:focused", 1), ("focus:", 0)),
+                  f"Tab into {box!r} should be told as a focus change first, was told {about_box_events}")
+            check(any(kind.startswith("object:text-changed") for kind, _ in about_box_events),
+                  f"the hint of {box!r} should go once it has the focus, was told {about_box_events}")
+            text = e2e.find_one(exit_window, "text", box).queryText()
+            check(text.getText(0, -1) == "", f"{box!r} should be empty for typing, holds {text.getText(0, -1)!r}")
+    finally:
+        told.close()
 
 
 def about_box(app):
@@ -131,6 +200,10 @@ def main(executable):
         e2e.press(e2e.find_one(view, "push button", "Back"))
         e2e.wait_until(lambda: e2e.showing_windows(app) == [("frame", WINDOW_TITLE)] and e2e.showing(entry.window),
                        5, lambda: f"the entry window alone after Back (showing {e2e.showing_windows(app)})")
+        e2e.wait_until(lambda: e2e.focused(entry.window) is not None, 3, "the focus in the entry window after Back")
+        check(spoken(e2e.focused(entry.window)) == ("text", "Name"),
+              f"after Back the focus should be in the name box, is on {spoken(e2e.focused(entry.window))}")
+        log(f"after Back: {spoken(entry.window)}, focus on {spoken(e2e.focused(entry.window))}")
         check(entry.name_text() == "ANN LEE" and entry.date() == ("5", "January", "1980"),
               f"Back should keep the entries, shows {entry.name_text()!r} {entry.date()}")
 
@@ -163,7 +236,11 @@ def main(executable):
         check(len(exit_entry) == 1, f"expected one File, Exit entry, found {len(exit_entry)}")
         exit_entry[0].queryAction().doAction(0)
         exit_window = e2e.wait_exit_window(session, app, program)
+        check(e2e.role(exit_window) == "frame", f"the exit window should be a window, is a {e2e.role(exit_window)}")
+        log(f"exit window: {spoken(exit_window)}, focus on {spoken(e2e.focused(exit_window))}")
         all_named(exit_window, "exit window")
+        tab_through(session, exit_window, EXIT_WINDOW_TABS, "exit window")
+        hear_boxes_on_tab(session, exit_window)
         e2e.press(e2e.find_one(exit_window, "push button", "Exit"))
         code = program.wait_exit(5, "the program to end from its exit window")
         check(code == 0, f"leaving through the exit window should end the program with status 0, got {code}")

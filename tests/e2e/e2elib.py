@@ -29,8 +29,9 @@ TOOL_PACKAGES = {
     "xprop": "x11-utils",
     "xwininfo": "x11-utils",
     "dbus-run-session": "dbus",
+    "openbox": "openbox",
 }
-SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi)"
+SETUP_HINT = "tools/dev.sh installs them (xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi)"
 
 
 class Failure(Exception):
@@ -168,8 +169,10 @@ class Program:
 class Session:
     """A private X server and a fresh home, cleaned up on leaving the `with` block."""
 
-    def __init__(self, executable, accessibility=False, name="e2e"):
+    def __init__(self, executable, accessibility=False, name="e2e", window_manager=False):
         self.executable = os.path.abspath(executable)
+        self.window_manager = window_manager
+        self.openbox = None
         check(os.access(self.executable, os.X_OK), f"not an executable: {self.executable}")
         self.accessibility = accessibility
         self.name = name
@@ -222,6 +225,8 @@ class Session:
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.env = env
+        if self.window_manager:
+            self._start_openbox()
         # The test's own tools (xdotool, pyatspi) talk to the same display.
         os.environ["DISPLAY"] = self.display
         log(f"Xvfb on {self.display}, home {self.home}")
@@ -266,6 +271,21 @@ class Session:
         self._stop_xvfb()
         return None
 
+    def _start_openbox(self):
+        """A window manager as users have one: decorations, focus on new windows, activation requests."""
+        require_tools(["openbox"])
+        with open(os.path.join(self.tmp, "openbox.log"), "w") as out:
+            self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=out,
+                                            stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+
+        def managing():
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                   capture_output=True, text=True, timeout=10)
+            return "window id" in probe.stdout
+
+        wait_until(managing, 10, "openbox to manage the screen")
+        log("openbox manages the screen")
+
     def _stop_xvfb(self):
         # SIGTERM lets the server remove its socket; a stale one confuses the next server.
         if self.xvfb is not None and self.xvfb.poll() is None:
@@ -282,6 +302,12 @@ class Session:
             self.screenshot("failure")
         for program in self.programs:
             program.kill()
+        if self.openbox is not None and self.openbox.poll() is None:
+            self.openbox.terminate()
+            try:
+                self.openbox.wait(5)
+            except subprocess.TimeoutExpired:
+                self.openbox.kill()
         if failed:
             for program in self.programs:
                 text = program.output().strip()
@@ -304,10 +330,10 @@ class Session:
         print(f"screenshot: {path}", flush=True)
 
     def start(self, *args):
-        return self.start_together(1, args)[0]
+        return self.start_together(1, *args)[0]
 
-    def start_together(self, count, args=()):
-        """Starts `count` copies, each with `args`, held at a gate and released at the same instant."""
+    def start_together(self, count, *args):
+        """Starts `count` copies held at a gate and released at the same instant, each with `args`."""
         gate_read, gate_write = os.pipe()
         started = []
         try:
@@ -419,8 +445,9 @@ def showing(acc):
     return "showing" in states(acc)
 
 
-def application(pid, timeout=10):
-    """The program's accessible application object; registration lags a little behind start-up."""
+def application(pid, timeout=20):
+    """The program's accessible application object. Registration lags behind start-up, by
+    seconds on a busy machine when the program opens with a modal message box."""
     pyatspi = _atspi()
 
     def find():
@@ -540,6 +567,34 @@ def focused(root):
         except Exception:
             continue
     return innermost
+
+
+class EventLog:
+    """What the program tells a screen reader, as it arrives: (event type, role, name, detail1)."""
+
+    def __init__(self, *kinds):
+        self.kinds = kinds
+        self.events = []
+        _atspi().Registry.registerEventListener(self._record, *kinds)
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type, role(event.source), event.source.name, event.detail1))
+        except Exception:
+            pass  # an object gone before we looked
+
+    def pump(self, seconds):
+        """Lets the events of the next `seconds` arrive."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def close(self):
+        _atspi().Registry.deregisterEventListener(self._record, *self.kinds)
 
 
 def extents(acc):

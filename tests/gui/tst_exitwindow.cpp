@@ -250,8 +250,8 @@ void TestExitWindow::focusOrder() {
     QVERIFY(window);
     QCOMPARE(QApplication::focusWidget(), window->controls()->cmdClose);
 
-    const QStringList expected{"Check1",         "Picture1",      "txtName",    "cmdSubmit", "txtEmail",
-                               "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+    const QStringList expected{"Check1",   "Picture1",       "txtName",       "cmdSubmit",
+                               "txtEmail", "txtFriendEmail", "txtFriendName", "cmdClose"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -259,8 +259,8 @@ void TestExitWindow::focusOrder() {
     }
     QCOMPARE(visited, expected);
 
-    // The message box lies outside its frame, out of sight, yet takes its turn;
-    // passing through the boxes leaves every one as it was.
+    // The message box lies outside its frame, out of sight, and is left out
+    // of the tab order; passing through the boxes leaves every one as it was.
     Ui::ExitWindow *ui = window->controls();
     QVERIFY(!ui->Frame2->rect().contains(ui->txtMessage->geometry()));
     QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));

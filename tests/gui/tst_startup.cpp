@@ -1,16 +1,20 @@
 #include "app/Controller.h"
 #include "app/PlatformChoice.h"
 #include "files/Cp1252.h"
+#include "files/ReportFile.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
+#include "ui_ReportView.h"
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -20,6 +24,12 @@ private Q_SLOTS:
 
     void secondCopyIsRefusedAndEnds();
     void noLockIsSaidAndEnds();
+    void secondCopyWithReportHandsItOver_data();
+    void secondCopyWithReportHandsItOver();
+    void startWithReportOpensIt();
+    void runningCopyOpensHandedOverReport_data();
+    void runningCopyOpensHandedOverReport();
+    void backLeavesTheFocusInTheNameBox();
     void normalStartShowsOnlyTheEntryWindow();
     void dueReminderComesBeforeTheEntryWindow();
     void platformChoice_data();
@@ -79,6 +89,92 @@ void TestStartUp::noLockIsSaidAndEnds() {
     QCOMPARE(app->seam.endCode, 1);
     QCOMPARE(app->seam.seedCount, 0);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestStartUp::secondCopyWithReportHandsItOver_data() {
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("the running copy takes it") << true << QStringList();
+    // A running copy that does not answer: the file is not silently lost.
+    QTest::newRow("no answer") << false << QStringList{QStringLiteral("Application is already running")};
+}
+
+void TestStartUp::secondCopyWithReportHandsItOver() {
+    QFETCH(bool, taken);
+    QFETCH(QStringList, messages);
+    app->seam.otherCopyRunning = true;
+    app->seam.runningCopyTakesFiles = taken;
+    // Relative to this copy's working folder, which the running copy does not share.
+    app->controller.start(QStringLiteral("saved/ann.flo"));
+    QCOMPARE(app->seam.handedOver,
+             QStringList{QDir::current().absoluteFilePath(QStringLiteral("saved/ann.flo"))});
+    QCOMPARE(app->seam.messageTexts(), messages);
+    QCOMPARE(app->seam.endCount, 1);
+    QCOMPARE(app->seam.endCode, 0);
+    QVERIFY(!app->seam.handOverReceiver); // a copy that ends takes no files
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestStartUp::startWithReportOpensIt() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ann.flo"));
+    QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("ANN LEE"), 5, 1, 1980}), QString());
+    app->controller.start(file);
+    QVERIFY(app->seam.handedOver.isEmpty());
+    QVERIFY(app->controller.currentReport());
+    QCOMPARE(app->controller.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
+}
+
+void TestStartUp::runningCopyOpensHandedOverReport_data() {
+    QTest::addColumn<QString>("before"); // what the running copy shows
+    QTest::newRow("entry window") << "entry";
+    QTest::newRow("another reading") << "report";
+    QTest::newRow("exit window") << "exit";
+}
+
+void TestStartUp::runningCopyOpensHandedOverReport() {
+    QFETCH(QString, before);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bob.flo"));
+    QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
+
+    app->entry();
+    QVERIFY(app->seam.handOverReceiver);
+    if (before == QLatin1String("report")) {
+        showReport();
+    } else if (before == QLatin1String("exit")) {
+        app->controller.entryWindow()->close();
+        QVERIFY(app->controller.exitWindow()->isVisible());
+    }
+
+    app->seam.handOverReceiver(file);
+    QVERIFY(app->controller.currentReport());
+    QCOMPARE(app->controller.currentReport()->birth, (orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}));
+    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
+    QVERIFY(!app->controller.entryWindow()->isVisible());
+    QVERIFY(!app->controller.exitWindow()->isVisible());
+    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(app->seam.endCount, 0);
+
+    // A file that is no report is refused as the Open command refuses it.
+    app->seam.handOverReceiver(dir.filePath(QStringLiteral("notes.txt")));
+    QCOMPARE(app->seam.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+}
+
+void TestStartUp::backLeavesTheFocusInTheNameBox() {
+    orva::EntryWindow *entry = app->entry();
+    QVERIFY(QTest::qWaitForWindowActive(entry));
+    entry->controls()->cmdProceed->setFocus(); // as a click on it leaves it
+    showReport();
+    orva::ReportFrame *frame = app->controller.reportFrame();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    app->controller.reportView()->controls()->cmdBack->setFocus();
+    QTest::keyClick(app->controller.reportView()->controls()->cmdBack, Qt::Key_B, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowActive(entry));
+    QCOMPARE(QApplication::focusWidget(), entry->controls()->txtName);
+    QCOMPARE(QApplication::activeWindow(), entry);
+    QVERIFY(!app->controller.exitWindow()->isVisible());
 }
 
 void TestStartUp::normalStartShowsOnlyTheEntryWindow() {

@@ -4,6 +4,7 @@
 #include "ui_ExitWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using orva::MsgButtons;
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void submitChecks();
     void hints_data();
     void hints();
+    void hintGoesAfterTheFocusIsAnnounced();
+    void hintGoesWhenTheClickAlsoActivatesTheWindow();
     void messageBoxHint();
     void spaceFilter_data();
     void spaceFilter();
@@ -197,22 +200,83 @@ void TestTellAFriend::hints() {
 
     QCOMPARE(edit->text(), hint);
     edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->text(), QString());
+    QTRY_COMPARE(edit->text(), QString());
     leave();
     QCOMPARE(edit->text(), hint);
 
     edit->setText("  " + hint + " "); // still the hint once the spaces are gone
     edit->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(edit->text(), QString());
+    QTRY_COMPARE(edit->text(), QString());
     edit->setText(QStringLiteral("   "));
     leave();
     QCOMPARE(edit->text(), hint);
 
     edit->setText(QStringLiteral(" A.B "));
     edit->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     leave();
     QCOMPARE(edit->text(), QStringLiteral(" A.B "));
     QVERIFY(app->seam.messages.isEmpty());
+}
+
+void TestTellAFriend::hintGoesAfterTheFocusIsAnnounced() {
+    // The focus change is announced once the focus events are through: by
+    // then the box must still hold its hint, or a screen reader hears text
+    // and caret changes of a box that, for it, does not have the focus yet.
+    QString heldWhenFocused;
+    QLineEdit *box = ui->txtName;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, window, [&heldWhenFocused, box](QWidget *, QWidget *now) {
+            if (now == box)
+                heldWhenFocused = box->text();
+        });
+    const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+    ui->cmdSubmit->setFocus();
+    QTest::keyClick(ui->cmdSubmit, Qt::Key_Backtab); // from the button back to the name box
+    QCOMPARE(QApplication::focusWidget(), ui->txtName);
+    QCOMPARE(heldWhenFocused, QStringLiteral("Your Name"));
+    QTRY_COMPARE(ui->txtName->text(), QString());
+
+    // Typed before the event loop came round: the hint goes before the key lands.
+    ui->cmdClose->setFocus(Qt::TabFocusReason);
+    QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));
+    ui->txtName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui->txtName, QStringLiteral("ANN"));
+    QCOMPARE(ui->txtName->text(), QStringLiteral("ANN"));
+}
+
+void TestTellAFriend::hintGoesWhenTheClickAlsoActivatesTheWindow() {
+    // Another window has the keyboard; a click in the e-mail box brings the
+    // exit window back and puts the focus there in the same go.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::mouseClick(ui->txtEmail, Qt::LeftButton);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), ui->txtEmail);
+    QTRY_COMPARE(ui->txtEmail->text(), QString());
+
+    // The window going and coming back leaves the box as it is.
+    ui->txtEmail->setText(QStringLiteral("  "));
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(ui->txtEmail->text(), QStringLiteral("  "));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(ui->txtEmail->text(), QStringLiteral("  "));
+
+    // A click in another box while the window was away leaves the first box
+    // as Tab would: its hint comes back.
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::mouseClick(ui->txtFriendName, Qt::LeftButton);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(ui->txtEmail->text(), QStringLiteral("Your Email Address"));
+    QTRY_COMPARE(ui->txtFriendName->text(), QString());
 }
 
 void TestTellAFriend::messageBoxHint() {

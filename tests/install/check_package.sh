@@ -44,7 +44,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)'"
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps, the font by hand.
-for dep in libqt6widgets6 libqt6printsupport6 fonts-dejavu-core; do
+for dep in libqt6widgets6 libqt6printsupport6 libqt6network6 fonts-dejavu-core; do
     grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
@@ -175,8 +175,31 @@ if ! report_shown; then
 fi
 kill -0 "$program" 2>/dev/null || fail "the program ended on its own"
 
-echo "-- a second copy with an argument: refused, and the first copy is left alone"
+echo "-- a second copy with a report: hands it to the first copy and ends without a message"
 run "$scratch/rose.flo" >"$scratch/second.log" 2>&1 &
+second=$!
+for _ in $(seq 300); do
+    kill -0 "$second" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$second" 2>/dev/null; then
+    show_state
+    fail "the second copy with a report did not end within 30 s"
+fi
+status=0
+wait "$second" || status=$?
+second=""
+if [ "$status" -ne 0 ]; then
+    cat "$scratch/second.log"
+    fail "the second copy with a report ended with status $status"
+fi
+[ -z "$(x xdotool search --onlyvisible --name '^Orva Devore Zudadoror$' 2>/dev/null)" ] ||
+    fail "the second copy with a report showed a message"
+report_shown || fail "the first copy should show the report"
+kill -0 "$program" 2>/dev/null || fail "the first copy ended"
+
+echo "-- a second copy without a file: refused, and the first copy is left alone"
+run >"$scratch/second.log" 2>&1 &
 second=$!
 if ! box=$(x timeout 30 xdotool search --sync --onlyvisible --name '^Orva Devore Zudadoror$'); then
     show_state

@@ -65,6 +65,11 @@ void ScriptedSeam::setSetting(const QString &section, const QString &key, const 
     settingsStore.insert(section + QLatin1Char('/') + key, value);
 }
 
+bool ScriptedSeam::handOverToRunningCopy(const QString &path) {
+    handedOver.append(path);
+    return runningCopyTakesFiles;
+}
+
 void ScriptedSeam::endProgram(int code) {
     ++endCount;
     endCode = code;

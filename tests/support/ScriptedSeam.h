@@ -42,6 +42,10 @@ public:
     void flushSettings() override { ++flushCount; }
     bool anotherCopyRunning() override { return otherCopyRunning; }
     QString runningCopyProblem() override { return lockProblem; }
+    bool handOverToRunningCopy(const QString &path) override;
+    void acceptHandOvers(std::function<void(const QString &)> open) override {
+        handOverReceiver = std::move(open);
+    }
     void endProgram(int code) override;
 
     // What happened.
@@ -71,6 +75,10 @@ public:
     QMap<QString, QString> settingsStore;
     bool otherCopyRunning = false;
     QString lockProblem; // why no lock could be made; empty: it was
+    bool runningCopyTakesFiles = true; // what handOverToRunningCopy answers
+    QStringList handedOver;            // paths handed to the running copy
+    // Set while the program accepts files from later copies; call it to hand one over.
+    std::function<void(const QString &)> handOverReceiver;
 
     QStringList messageTexts() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Appearance.h"
+#include "windows/common/AccessibleRoles.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,6 +13,7 @@
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
         orva::initialiseAppearance();                                                                        \
+        orva::installAccessibleRoles();                                                                      \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

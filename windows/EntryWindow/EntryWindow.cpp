@@ -44,7 +44,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
 
     pressFocusedButtonOnEnter(this);
     fillLists();
-    m_ui->txtName->setFocus();
+    focusFirstControl();
 }
 
 EntryWindow::~EntryWindow() = default;
@@ -78,6 +78,10 @@ void EntryWindow::bringToFront(Offer offer) {
         m_ui->lblCobrand->raise();
     else
         m_ui->lblFullBrand->raise();
+}
+
+void EntryWindow::focusFirstControl() {
+    m_ui->txtName->setFocus();
 }
 
 std::optional<QChar> EntryWindow::filterNameCharacter(QChar typed) {

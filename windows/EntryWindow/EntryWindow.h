@@ -34,6 +34,9 @@ public:
     enum class Offer { CoBrand, FullBrand };
     void bringToFront(Offer offer);
 
+    // Puts the keyboard focus where the window opens with it: the name box.
+    void focusFirstControl();
+
     // The name box's keystroke rule: letters become capitals; space, Enter
     // and Backspace pass; anything else is refused with a message.
     std::optional<QChar> filterNameCharacter(QChar typed);

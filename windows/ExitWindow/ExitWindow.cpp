@@ -90,10 +90,18 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
 
     pressFocusedButtonOnEnter(this);
     drawSupportText();
-    m_ui->cmdClose->setFocus();
+    focusFirstControl();
 }
 
 ExitWindow::~ExitWindow() = default;
+
+void ExitWindow::focusFirstControl() {
+    // Leaving a box so, even while the window is hidden, is leaving it as by
+    // Tab: an emptied box gets its hint back.
+    if (QWidget *box = focusWidget(); box && !hintOf(box).isEmpty())
+        restoreHint(box);
+    m_ui->cmdClose->setFocus();
+}
 
 QString ExitWindow::supportText(int n) {
     return QString::fromLatin1(kSupportTexts.at(static_cast<std::size_t>(std::clamp(n, 0, 3))));
@@ -165,24 +173,78 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event) {
     if (!box || hintOf(box).isEmpty())
         return QWidget::eventFilter(watched, event);
 
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        // Another window taking over, or a context menu opening, is no move
-        // between the boxes: the box keeps what it holds.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (event->type() == QEvent::FocusIn)
-                clearHint(box);
-            else
-                restoreHint(box);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        enterBox(box, static_cast<QFocusEvent *>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        leaveBox(box, static_cast<QFocusEvent *>(event)->reason());
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        // Typed straight after the box was entered: the hint goes first.
+        if (box == m_hintToClear)
+            clearPendingHint();
+        if (box == m_ui->txtEmail || box == m_ui->txtFriendEmail) {
+            auto *line = static_cast<QLineEdit *>(box);
+            if (event->type() == QEvent::KeyPress)
+                return filterEmailKey(line, static_cast<QKeyEvent *>(event));
+            if (event->type() == QEvent::InputMethod)
+                filterInputMethod(event,
+                                  [this, line](QChar typed) { return filterEmailCharacter(line, typed); });
         }
-    } else if (box == m_ui->txtEmail || box == m_ui->txtFriendEmail) {
-        auto *line = static_cast<QLineEdit *>(box);
-        if (event->type() == QEvent::KeyPress)
-            return filterEmailKey(line, static_cast<QKeyEvent *>(event));
-        if (event->type() == QEvent::InputMethod)
-            filterInputMethod(event, [this, line](QChar typed) { return filterEmailCharacter(line, typed); });
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ExitWindow::enterBox(QWidget *box, Qt::FocusReason reason) {
+    // The window coming back, or a context menu closing, hands the focus back
+    // to the box that had it: no move between the boxes, it keeps what it
+    // holds. A box that gets the focus with the window (the click that
+    // activates the window landed in it) is entered as by Tab.
+    const bool returning =
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && box == m_boxAway;
+    m_boxAway = nullptr;
+    if (returning)
+        return;
+    // Emptied after the focus change has been delivered, so that a screen
+    // reader hears the box it came to before it hears its text change.
+    m_hintToClear = box;
+    QMetaObject::invokeMethod(this, &ExitWindow::clearPendingHint, Qt::QueuedConnection);
+}
+
+void ExitWindow::leaveBox(QWidget *box, Qt::FocusReason reason) {
+    if (box == m_hintToClear)
+        m_hintToClear = nullptr;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        m_boxAway = box;
+        return;
+    }
+    m_boxAway = nullptr;
+    restoreHint(box);
+}
+
+void ExitWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // The click that brought the window back may have moved the focus from
+    // the box that had it: that box is left as by Tab.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_boxAway &&
+        m_boxAway != focusWidget()) {
+        QWidget *left = m_boxAway;
+        m_boxAway = nullptr;
+        restoreHint(left);
+    }
+}
+
+void ExitWindow::clearPendingHint() {
+    QPointer<QWidget> box = m_hintToClear;
+    m_hintToClear = nullptr;
+    if (box && box->hasFocus())
+        clearHint(box);
 }
 
 bool ExitWindow::filterEmailKey(QLineEdit *box, QKeyEvent *key) {

@@ -2,6 +2,7 @@
 
 #include "engine/Referral.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,9 @@ public:
 
     Ui::ExitWindow *controls() const { return m_ui.get(); }
 
+    // Puts the keyboard focus where the window opens with it: its Exit button.
+    void focusFirstControl();
+
     // The four texts asking for support of the vendor's site, 0 to 3.
     static QString supportText(int n);
 
@@ -42,12 +46,16 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void drawSupportText();
     void visitHomePage();
     void sendReferral();
+    void enterBox(QWidget *box, Qt::FocusReason reason);
+    void leaveBox(QWidget *box, Qt::FocusReason reason);
+    void clearPendingHint();
     void clearHint(QWidget *box);
     void restoreHint(QWidget *box);
     QLatin1String hintOf(const QObject *box) const;
@@ -59,6 +67,10 @@ private:
     Seam &m_seam;
     std::unique_ptr<Ui::ExitWindow> m_ui;
     ReferralFields m_fields;
+    // The box whose hint goes once its focus has been announced.
+    QPointer<QWidget> m_hintToClear;
+    // The box that had the focus when the window lost it, or a menu took it.
+    QPointer<QWidget> m_boxAway;
 };
 
 } // namespace orva

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+namespace orva {
+
+// A local socket beside the running-copy lock. The copy that holds the lock
+// listens on it; a later copy started with a report hands the report's path
+// over instead of being refused. One line of UTF-8 each way: the path, then
+// "ok" once the running copy has taken it.
+class RunningCopyLink : public QObject {
+    Q_OBJECT
+public:
+    explicit RunningCopyLink(QString socketPath, QObject *parent = nullptr);
+    ~RunningCopyLink() override;
+
+    // Starts listening; `received` runs on the event loop for every path
+    // handed over. A socket left behind by a copy that died is replaced.
+    bool listen(std::function<void(const QString &)> received);
+
+    // Hands `path` to the copy listening on `socketPath`; true only once that
+    // copy has confirmed it. Waits at most `timeoutMs`.
+    static bool handOver(const QString &socketPath, const QString &path, int timeoutMs);
+
+    // The socket of this user's running copy.
+    static QString defaultSocketPath();
+
+private:
+    void acceptConnection();
+
+    QString m_socketPath;
+    QLocalServer *m_server = nullptr;
+    std::function<void(const QString &)> m_received;
+};
+
+} // namespace orva

@@ -1,0 +1,212 @@
+#include "windows/common/AccessibleRoles.h"
+
+#include "windows/common/ReadingText.h"
+
+#include <QAccessibleWidget>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace orva {
+
+namespace {
+
+// A container: a window while it stands alone, a panel once set inside
+// another window (the report view in its frame). Screen readers treat a
+// window as a world of their own and stop reading at its edge.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    explicit ContainerAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Pane) {}
+
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
+    }
+
+    // A window set inside another (the report view's host) keeps its title as its name.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A label's text, as text: what it says, line by line as it is laid out.
+class ReadingTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadingTextAccessible(ReadingText *label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = label()->wordWrap();
+        return s;
+    }
+
+    // Nothing to select and no caret: reading only.
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        Q_UNUSED(offset);
+        return {};
+    }
+
+    QString text(int startOffset, int endOffset) const override {
+        return label()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        const Lines lines = layOut();
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const QTextLine &line = lines.lines.at(i);
+            if (offset < line.textStart() + line.textLength() || i == lines.lines.size() - 1) {
+                *startOffset = line.textStart();
+                *endOffset = line.textStart() + line.textLength();
+                return text(*startOffset, *endOffset);
+            }
+        }
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(start - 1, boundary, startOffset, endOffset);
+    }
+
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        textAtOffset(offset, boundary, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(end, boundary, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override {
+        const Lines lines = layOut();
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const QTextLine &line = lines.lines.at(i);
+            if (offset >= line.textStart() + line.textLength() && i != lines.lines.size() - 1)
+                continue;
+            const qreal left = line.cursorToX(offset);
+            const qreal right = line.cursorToX(offset + 1);
+            const QRectF box(lines.origin.x() + left, lines.origin.y() + line.y(), right - left,
+                             line.height());
+            return QRect(label()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+        }
+        return {};
+    }
+
+    int offsetAtPoint(const QPoint &point) const override {
+        const Lines lines = layOut();
+        const QPointF local = QPointF(label()->mapFromGlobal(point)) - lines.origin;
+        for (const QTextLine &line : lines.lines)
+            if (local.y() < line.y() + line.height())
+                return line.xToCursor(local.x());
+        return -1;
+    }
+
+private:
+    struct Lines {
+        std::shared_ptr<QTextLayout> layout;
+        QList<QTextLine> lines;
+        QPointF origin;
+    };
+
+    ReadingText *label() const { return static_cast<ReadingText *>(widget()); }
+
+    // The label's text broken into lines as the label draws it.
+    Lines layOut() const {
+        const QLabel *shown = label();
+        Lines result;
+        result.layout = std::make_shared<QTextLayout>(shown->text(), shown->font());
+        QTextOption option(shown->alignment());
+        option.setWrapMode(shown->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        result.layout->setTextOption(option);
+        const QRect room = shown->contentsRect().adjusted(shown->margin(), shown->margin(), -shown->margin(),
+                                                          -shown->margin());
+        result.layout->beginLayout();
+        qreal y = 0;
+        for (QTextLine line = result.layout->createLine(); line.isValid();
+             line = result.layout->createLine()) {
+            line.setLineWidth(room.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            result.lines.append(line);
+        }
+        result.layout->endLayout();
+        result.origin = room.topLeft();
+        return result;
+    }
+};
+
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("orva::ReadingText"))
+        return new ReadingTextAccessible(static_cast<ReadingText *>(widget));
+    // Reached for plain frames and frames of our own (click panels): Qt's own
+    // framed controls stop at their own class name first.
+    if (className == QLatin1String("QFrame") || className == QLatin1String("QMainWindow") ||
+        className == QLatin1String("QMdiSubWindow"))
+        return new ContainerAccessible(widget);
+    // A window made from a plain widget (the exit window) is a window, not filler.
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new ContainerAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace orva

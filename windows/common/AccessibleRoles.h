@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orva {
+
+// Tells the accessibility interface what the program's own controls are:
+// plain frames and click panels are panels, not windows; a main window set
+// inside another window is a panel as well; a window made from a plain widget
+// is a window; reading texts are text. Runs
+// once, before the first window is made; later calls do nothing.
+void installAccessibleRoles();
+
+} // namespace orva
