@@ -30,7 +30,9 @@ public:
             }
             return false;
         }
-        if (event->type() != QEvent::FontChange || m_list->findChild<QAbstractItemView *>())
+        // Only the font the first polish gives; later changes go their usual way.
+        if (event->type() != QEvent::FontChange || m_list->testAttribute(Qt::WA_WState_Polished) ||
+            m_list->findChild<QAbstractItemView *>())
             return false;
         // What the list does besides giving its popup the font: its size hint
         // is first worked out after this, so only the repaint and the layout's
