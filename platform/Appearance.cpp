@@ -6,7 +6,10 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -64,6 +67,63 @@ private:
     QPushButton *m_button;
 };
 
+// An icon of square PNG files, one per size, that reads a file only when a
+// pixmap of it is wanted. It gives the same pixmaps and sizes as Qt's own
+// engine does for QIcon::addFile with the sizes given, but that engine
+// decodes every file as it is added, and the first read loads all image
+// format plugins: work the first paint does not need.
+class LazyPngIconEngine : public QIconEngine {
+public:
+    explicit LazyPngIconEngine(QList<QPair<QString, int>> files)
+        : m_files(std::move(files)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const auto &file : std::as_const(m_files))
+                sizes << QSize(file.second, file.second);
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        // Qt's engine picks the file whose area covers the size's, else the
+        // largest; either way the answer is the largest file fitted into size.
+        int largest = 0;
+        for (const auto &file : std::as_const(m_files))
+            largest = qMax(largest, file.second);
+        QSize actual(largest, largest);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return loaded().pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    QIconEngine *clone() const override { return new LazyPngIconEngine(*this); }
+
+private:
+    // The icon as QIcon::addFile builds it, on first use.
+    const QIcon &loaded() {
+        if (m_loaded.isNull()) {
+            for (const auto &file : std::as_const(m_files))
+                m_loaded.addFile(file.first, QSize(file.second, file.second));
+        }
+        return m_loaded;
+    }
+
+    QList<QPair<QString, int>> m_files;
+    QIcon m_loaded;
+};
+
 } // namespace
 
 void initialiseAppearance() {
@@ -75,14 +135,14 @@ void initialiseAppearance() {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
 
-    // With their sizes given, the pictures are decoded only when a title bar
-    // asks for them, not while the program starts. The sizes serve a 16-pixel
-    // title-bar icon and the 32-pixel icon of the about box and the exit window
-    // at device-pixel ratios 1, 1.5 and 2.
-    QIcon icon;
+    // The pictures are decoded only when a title bar or a window asks for
+    // them, not while the program starts. The sizes serve a 16-pixel title-bar
+    // icon and the 32-pixel icon of the about box and the exit window at
+    // device-pixel ratios 1, 1.5 and 2.
+    QList<QPair<QString, int>> files;
     for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+        files.append({QStringLiteral(":/icons/app-%1.png").arg(size), size});
+    QApplication::setWindowIcon(QIcon(new LazyPngIconEngine(std::move(files))));
 }
 
 void setFixedBorder(QWidget *window, Border border) {

@@ -8,6 +8,7 @@
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 using orva::MsgButtons;
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void laterReadingReplacesEveryText();
     void coBrandDraw_data();
     void coBrandDraw();
+    void listPopupsBuiltOnFirstOpen();
 
 private:
     orva::EntryWindow *entry();
@@ -274,6 +276,32 @@ void TestEntryWindow::coBrandDraw() {
                               ? QStringLiteral("lblCobrand")
                               : QStringLiteral("lblFullBrand");
     QCOMPARE(shown, front);
+}
+
+void TestEntryWindow::listPopupsBuiltOnFirstOpen() {
+    Ui::EntryWindow *ui = entry()->controls();
+    QVERIFY(QTest::qWaitForWindowExposed(entry()));
+    const QList<QComboBox *> lists{ui->cboDate, ui->cboMonth, ui->cboYear};
+    for (QComboBox *list : lists)
+        QVERIFY2(!list->findChild<QAbstractItemView *>(), qPrintable(list->objectName()));
+
+    for (QComboBox *list : lists) {
+        list->showPopup();
+        const QAbstractItemView *view = list->findChild<QAbstractItemView *>();
+        QVERIFY2(view && view->isVisible(), qPrintable(list->objectName()));
+        // The style sheet's font and colours, and every entry.
+        QCOMPARE(view->font(), list->font());
+        QCOMPARE(view->window()->font(), list->font());
+        QCOMPARE(view->palette().color(QPalette::Base), QColor(0x80, 0x80, 0xFF));
+        QCOMPARE(view->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(view->model()->rowCount(), list->count());
+        list->hidePopup();
+        // A later font change reaches the built popup as before.
+        QFont larger = list->font();
+        larger.setPointSize(20);
+        list->setFont(larger);
+        QCOMPARE(view->window()->font(), list->font());
+    }
 }
 
 ORVA_TEST_MAIN(TestEntryWindow)

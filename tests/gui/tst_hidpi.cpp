@@ -12,6 +12,8 @@
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/FlowerPictures.h"
 
+#include <QPainter>
+
 namespace {
 
 // The pixels alone, to compare a shown picture with its file. A pixmap with
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void reportViewShowsPictureForScreen();
     void programIconForScreen_data();
     void programIconForScreen();
+    void programIconAsItsFiles_data();
+    void programIconAsItsFiles();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -165,6 +169,50 @@ void TestHiDpi::programIconForScreen() {
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
     const QString file = QStringLiteral(":/icons/app-%1.png").arg(qRound(32 * ratio));
     QCOMPARE(pixels(shown.toImage()), pixels(QImage(file)));
+}
+
+void TestHiDpi::programIconAsItsFiles_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    // Exact files, sizes between and beyond them, one not square.
+    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(40, 40), QSize(64, 64),
+                             QSize(100, 100), QSize(8, 8), QSize(10, 60)}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            QTest::addRow("%dx%d at %.1f", size.width(), size.height(), ratio) << size << ratio;
+    }
+}
+
+void TestHiDpi::programIconAsItsFiles() {
+    // The program's icon reads its files only when asked, and must answer as
+    // an icon of the same files added the usual way.
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QIcon files;
+    for (const int side : {16, 24, 32, 48, 64})
+        files.addFile(QStringLiteral(":/icons/app-%1.png").arg(side), QSize(side, side));
+    const QIcon icon = QApplication::windowIcon();
+
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), files.availableSizes());
+    QCOMPARE(icon.availableSizes(QIcon::Disabled), files.availableSizes(QIcon::Disabled));
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+        QCOMPARE(icon.actualSize(size, mode), files.actualSize(size, mode));
+        const QPixmap shown = icon.pixmap(size, ratio, mode), expected = files.pixmap(size, ratio, mode);
+        QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
+        QCOMPARE(pixels(shown.toImage()), pixels(expected.toImage()));
+    }
+    QImage painted(size * ratio, QImage::Format_ARGB32_Premultiplied),
+        expected(painted.size(), painted.format());
+    painted.setDevicePixelRatio(ratio);
+    expected.setDevicePixelRatio(ratio);
+    painted.fill(Qt::transparent);
+    expected.fill(Qt::transparent);
+    {
+        QPainter onPainted(&painted), onExpected(&expected);
+        icon.paint(&onPainted, QRect(QPoint(), size));
+        files.paint(&onExpected, QRect(QPoint(), size));
+    }
+    QCOMPARE(painted, expected);
 }
 
 ORVA_TEST_MAIN(TestHiDpi)

@@ -1,5 +1,7 @@
 #include "engine/BirthData.h"
 #include "engine/WebAddresses.h"
+#include "platform/Printing.h"
+#include "printing/ReportPrinting.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void print();
     void failedPrintLeavesNoBrokenFile_data();
     void failedPrintLeavesNoBrokenFile();
+    void missingModuleIsReported();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -89,6 +92,7 @@ void TestReportPrint::init() {
 
 void TestReportPrint::cleanup() {
     app.reset();
+    orva::usePrinting(&orva::printingFunctions());
 }
 
 void TestReportPrint::print_data() {
@@ -97,19 +101,26 @@ void TestReportPrint::print_data() {
     QTest::addColumn<bool>("chooseSelection");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QStringList>("printed"); // empty: no file at all
+    QTest::addColumn<bool>("fromModule");     // the module file the program loads, not the linked code
 
     QTest::newRow("whole document") << ""
-                                    << "" << false << true << wholeReport();
+                                    << "" << false << true << wholeReport() << false;
     QTest::newRow("selection") << "Sun Sign"
-                               << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}};
+                               << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}}
+                               << false;
     QTest::newRow("selection over line breaks")
         << "ANN"
         << "January/5/1980" << true << true
-        << QStringList{"ANN LEE", {}, "Date Of Birth :- January/5/1980", {}};
+        << QStringList{"ANN LEE", {}, "Date Of Birth :- January/5/1980", {}} << false;
     QTest::newRow("selection, All chosen") << "Sun Sign"
-                                           << "Capricorn" << false << true << wholeReport();
+                                           << "Capricorn" << false << true << wholeReport() << false;
     QTest::newRow("cancelled") << ""
-                               << "" << false << false << QStringList{};
+                               << "" << false << false << QStringList{} << false;
+    QTest::newRow("whole document, module file") << ""
+                                                 << "" << false << true << wholeReport() << true;
+    QTest::newRow("selection, module file")
+        << "Sun Sign"
+        << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}} << true;
 }
 
 void TestReportPrint::print() {
@@ -118,6 +129,15 @@ void TestReportPrint::print() {
     QFETCH(bool, chooseSelection);
     QFETCH(bool, accept);
     QFETCH(QStringList, printed);
+    QFETCH(bool, fromModule);
+    if (fromModule) {
+        QString problem;
+        const orva::PrintingFunctions *module =
+            orva::loadPrintingModule(QStringLiteral(ORVA_PRINTING_MODULE_FILE), &problem);
+        QVERIFY2(module, qPrintable(problem));
+        QVERIFY(module != &orva::printingFunctions());
+        orva::usePrinting(module);
+    }
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -226,6 +246,22 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }
+}
+
+void TestReportPrint::missingModuleIsReported() {
+    // Nothing linked in, and no module beside this test's executable.
+    orva::usePrinting(nullptr);
+    orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
+    window.show();
+    window.controls()->cmdPrint->click();
+
+    QVERIFY(app->seam.printRequests.isEmpty());
+    QCOMPARE(app->seam.messages.size(), 1);
+    QCOMPARE(
+        app->seam.messages.first().text,
+        QStringLiteral("The report could not be printed.\nThe printing module orva-zudadoror-printing.so is "
+                       "missing."));
+    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
 }
 
 ORVA_TEST_MAIN(TestReportPrint)

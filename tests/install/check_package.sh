@@ -59,6 +59,13 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 [ -f "$desktop" ] || fail "no launcher $desktop"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
 [ -f "$share/mime/packages/$app_id.xml" ] || fail "no MIME package $app_id.xml"
+# Printing comes as a module loaded on first use; the program itself starts
+# without Qt's print support.
+printing=$(find "$root/usr/lib" -name "$exe-printing.so" -path "*/$exe/*")
+[ -n "$printing" ] || fail "no printing module $exe-printing.so in a $exe folder under usr/lib"
+if readelf -d "$root/usr/bin/$exe" | grep -q 'NEEDED.*Qt6PrintSupport'; then
+    fail "usr/bin/$exe links Qt's print support"
+fi
 
 # Every name that ties the pieces together must agree with the others.
 key() { sed -n "s/^$1=//p" "$desktop"; }

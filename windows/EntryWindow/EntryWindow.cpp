@@ -5,6 +5,7 @@
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
+#include "windows/common/LazyPopup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
     m_ui->setupUi(this);
+    for (QComboBox *list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
+        buildPopupOnFirstOpen(list);
     setFixedBorder(this, Border::FixedSingle);
     wrapCaption(m_ui->cmdOpen);
     centreOnScreen(this);

@@ -3,18 +3,16 @@
 
 #include "engine/WebAddresses.h"
 #include "platform/Appearance.h"
+#include "platform/Printing.h"
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
-#include "report/PrintToFile.h"
 #include "report/ReportDocument.h"
 #include "report/WebLinkDetection.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/TextFit.h"
 
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 
 namespace orva {
 
@@ -70,17 +68,9 @@ void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void ReportDocumentWindow::print() {
-    const QTextCursor selection = m_ui->RTB->textCursor();
-    QPrinter printer(QPrinter::HighResolution);
-    PrintRequest request;
-    request.selectionPreset = selection.hasSelection();
-    if (!m_seam.printDialog(this, printer, request))
-        return;
-    const QTextDocumentFragment fragment = selection.selection();
-    const bool selectionOnly = request.printSelectionOnly && selection.hasSelection();
-    const QString failure = printToFile(printer, [&](QPrinter &target) {
-        printReport(*m_ui->RTB->document(), selectionOnly ? &fragment : nullptr, target);
-    });
+    QString failure;
+    if (const PrintingFunctions *functions = printing(&failure))
+        failure = functions->printDocument(m_seam, this, *m_ui->RTB->document(), m_ui->RTB->textCursor());
     if (!failure.isEmpty())
         m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
                        MsgIcon::Critical, MsgButtons::Ok);
