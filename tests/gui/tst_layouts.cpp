@@ -21,9 +21,9 @@ namespace {
 
 QWidget *openWindow(testing::ProgramRun &run, const QString &window) {
     QWidget *shown = nullptr;
-    if (window == QLatin1String("frmMain"))
+    if (window == QLatin1String("entry window"))
         shown = run.entry();
-    else if (window == QLatin1String("frmNagScreen2"))
+    else if (window == QLatin1String("exit window"))
         shown = run.own(new orva::ExitWindow(run.seam));
     else
         shown = run.own(new orva::AboutDialog(run.seam));
@@ -126,7 +126,7 @@ void TestLayouts::controls_data() {
     const QColor lavender(0xC0, 0xC0, 0xFF), periwinkle(0x80, 0x80, 0xFF), yellow(0xFF, 0xFF, 0x00);
     const QColor darkRed(0x40, 0x00, 0x00), black(0x00, 0x00, 0x00), blue(0x00, 0x00, 0xFF),
         grey(0xC0, 0xC0, 0xC0);
-    const QString main = QStringLiteral("frmMain"), about = QStringLiteral("frmAbout");
+    const QString main = QStringLiteral("entry window"), about = QStringLiteral("about box");
 
     QTest::newRow("Frame2") << main << "Frame2" << QRect(1, 0, 468, 41) << 8.25 << false << false << none
                             << periwinkle;
@@ -168,7 +168,7 @@ void TestLayouts::controls_data() {
     QTest::newRow("Label1 (about)") << about << "Label1" << QRect(8, 48, 405, 121) << 8.25 << false << false
                                     << darkRed << none;
 
-    const QString exit = QStringLiteral("frmNagScreen2");
+    const QString exit = QStringLiteral("exit window");
     const QColor white(0xFF, 0xFF, 0xFF), navy(0x00, 0x00, 0x80), darkBlue(0x00, 0x00, 0xC0);
     QTest::newRow("exit: Picture1") << exit << "Picture1" << QRect(24, 8, 36, 36) << -1.0 << false << false
                                     << none << none;
@@ -237,20 +237,20 @@ void TestLayouts::stacking_data() {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QStringList>("backToFront");
 
-    QTest::newRow("entry window") << "frmMain"
+    QTest::newRow("entry window") << "entry window"
                                   << "centralwidget"
                                   << QStringList{"Frame2", "Frame4", "Frame5", "cmdProceed"};
-    QTest::newRow("banner panel") << "frmMain"
+    QTest::newRow("banner panel") << "entry window"
                                   << "Frame2" << QStringList{"Label61"};
-    QTest::newRow("middle panel") << "frmMain"
+    QTest::newRow("middle panel") << "entry window"
                                   << "Frame4" << QStringList{"cmdOpen", "Frame1", "Label3"};
-    QTest::newRow("input frame") << "frmMain"
+    QTest::newRow("input frame") << "entry window"
                                  << "Frame1"
                                  << QStringList{"cboYear", "cboDate", "txtName", "cboMonth", "Label6",
                                                 "Label5",  "Label1",  "Label2",  "Label7"};
-    QTest::newRow("offer panel") << "frmMain"
+    QTest::newRow("offer panel") << "entry window"
                                  << "Frame5" << QStringList{"lblCobrand", "lblFullBrand"};
-    QTest::newRow("about box") << "frmAbout"
+    QTest::newRow("about box") << "about box"
                                << "frmAbout" << QStringList{"picIcon",    "cmdOK", "lblHomePage", "Label3",
                                                             "lblCoBrand", "Line2", "Label2",      "Label1"};
 }
@@ -270,9 +270,9 @@ void TestLayouts::tabOrderAndFirstFocus_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("entry window") << "frmMain" << QStringList{"txtName", "cboDate",    "cboMonth",
-                                                              "cboYear", "cmdProceed", "cmdOpen"};
-    QTest::newRow("about box") << "frmAbout" << QStringList{"cmdOK", "picIcon"};
+    QTest::newRow("entry window") << "entry window" << QStringList{"txtName", "cboDate",    "cboMonth",
+                                                                   "cboYear", "cmdProceed", "cmdOpen"};
+    QTest::newRow("about box") << "about box" << QStringList{"cmdOK", "picIcon"};
 }
 
 void TestLayouts::tabOrderAndFirstFocus() {
@@ -298,9 +298,9 @@ void TestLayouts::fixedCentredWindows_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("type");
 
-    QTest::newRow("entry window, fixed single") << "frmMain" << QSize(471, 338) << int(Qt::Window);
-    QTest::newRow("about box, fixed dialog") << "frmAbout" << QSize(416, 290) << int(Qt::Dialog);
-    QTest::newRow("exit window, fixed single") << "frmNagScreen2" << QSize(741, 315) << int(Qt::Window);
+    QTest::newRow("entry window, fixed single") << "entry window" << QSize(471, 338) << int(Qt::Window);
+    QTest::newRow("about box, fixed dialog") << "about box" << QSize(416, 290) << int(Qt::Dialog);
+    QTest::newRow("exit window, fixed single") << "exit window" << QSize(741, 315) << int(Qt::Window);
 }
 
 void TestLayouts::fixedCentredWindows() {
@@ -329,27 +329,27 @@ void TestLayouts::textsAreNotClipped_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("banner") << "frmMain"
+    QTest::newRow("banner") << "entry window"
                             << "Label61";
-    QTest::newRow("description") << "frmMain"
+    QTest::newRow("description") << "entry window"
                                  << "Label3";
-    QTest::newRow("co-brand offer") << "frmMain"
+    QTest::newRow("co-brand offer") << "entry window"
                                     << "lblCobrand";
-    QTest::newRow("full-brand offer") << "frmMain"
+    QTest::newRow("full-brand offer") << "entry window"
                                       << "lblFullBrand";
-    QTest::newRow("open button") << "frmMain"
+    QTest::newRow("open button") << "entry window"
                                  << "cmdOpen";
-    QTest::newRow("about paragraph") << "frmAbout"
+    QTest::newRow("about paragraph") << "about box"
                                      << "Label1";
-    QTest::newRow("about offer") << "frmAbout"
+    QTest::newRow("about offer") << "about box"
                                  << "Label3";
-    QTest::newRow("exit: support text") << "frmNagScreen2"
+    QTest::newRow("exit: support text") << "exit window"
                                         << "Label2";
-    QTest::newRow("exit: visit button") << "frmNagScreen2"
+    QTest::newRow("exit: visit button") << "exit window"
                                         << "Check1";
-    QTest::newRow("exit: catalogue paragraph") << "frmNagScreen2"
+    QTest::newRow("exit: catalogue paragraph") << "exit window"
                                                << "Label3";
-    QTest::newRow("exit: catalogue link") << "frmNagScreen2"
+    QTest::newRow("exit: catalogue link") << "exit window"
                                           << "lblGoToHome";
 }
 
@@ -385,17 +385,17 @@ void TestLayouts::labelsSizedToText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
 
-    QTest::newRow("Year") << "frmMain"
+    QTest::newRow("Year") << "entry window"
                           << "Label6" << QPoint(272, 48);
-    QTest::newRow("Date Of Birth") << "frmMain"
+    QTest::newRow("Date Of Birth") << "entry window"
                                    << "Label2" << QPoint(8, 68);
-    QTest::newRow("Month") << "frmMain"
+    QTest::newRow("Month") << "entry window"
                            << "Label7" << QPoint(184, 48);
-    QTest::newRow("title") << "frmAbout"
+    QTest::newRow("title") << "about box"
                            << "Label2" << QPoint(64, 16);
-    QTest::newRow("home page link") << "frmAbout"
+    QTest::newRow("home page link") << "about box"
                                     << "lblHomePage" << QPoint(104, 168);
-    QTest::newRow("offer link") << "frmAbout"
+    QTest::newRow("offer link") << "about box"
                                 << "lblCoBrand" << QPoint(240, 232);
 }
 
@@ -447,7 +447,7 @@ void TestLayouts::captionAmpersands() {
 
 void TestLayouts::offerLabels() {
     Ui::EntryWindow *ui =
-        static_cast<orva::EntryWindow *>(openWindow(*app, QStringLiteral("frmMain")))->controls();
+        static_cast<orva::EntryWindow *>(openWindow(*app, QStringLiteral("entry window")))->controls();
     QCOMPARE(
         ui->lblCobrand->caption(),
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "

@@ -50,14 +50,14 @@ void TestLinks::cleanup() {
 }
 
 void TestLinks::opensItsPage_data() {
-    QTest::addColumn<QString>("window"); // frmMain or frmDisplay
+    QTest::addColumn<QString>("window"); // entry window or report view
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
 
     const QString help = kSite + "/zudadoror/help.html", home = kSite + "/",
                   download = kSite + "/zudadoror/download.html", donate = kSite + "/help/donate.html",
                   coBrand = kSite + "/help/co-brand.html", fullBrand = kSite + "/help/fully-branded.html";
-    for (const char *window : {"frmMain", "frmDisplay"}) {
+    for (const char *window : {"entry window", "report view"}) {
         const QString w = QString::fromLatin1(window);
         QTest::newRow(qPrintable(w + " Online Help")) << w << "mnuOnline" << help;
         QTest::newRow(qPrintable(w + " Visit Us Online")) << w << "mnuVisit" << home;
@@ -67,10 +67,10 @@ void TestLinks::opensItsPage_data() {
         QTest::newRow(qPrintable(w + " full-brand offer")) << w << "lblFullBrand" << fullBrand;
         QTest::newRow(qPrintable(w + " discussion board banner")) << w << "Label61" << home;
     }
-    QTest::newRow("frmDisplay banner strip") << "frmDisplay"
-                                             << "Picture4" << home;
-    QTest::newRow("frmDisplay learn more") << "frmDisplay"
-                                           << "Label7" << home;
+    QTest::newRow("report view banner strip") << "report view"
+                                              << "Picture4" << home;
+    QTest::newRow("report view learn more") << "report view"
+                                            << "Label7" << home;
 }
 
 void TestLinks::opensItsPage() {
@@ -79,7 +79,7 @@ void TestLinks::opensItsPage() {
     QFETCH(QString, address);
 
     QMainWindow *top = app->entry();
-    if (window == QLatin1String("frmDisplay"))
+    if (window == QLatin1String("report view"))
         top = app->showAnnLeeReport();
     QVERIFY(top);
     top->show();
@@ -88,8 +88,9 @@ void TestLinks::opensItsPage() {
         auto *action = top->findChild<QAction *>(control);
         QVERIFY(action);
         // The report view's menus are shown on its frame's menu bar.
-        const QMenuBar *bar =
-            window == QLatin1String("frmDisplay") ? app->controller.reportFrame()->menuBar() : top->menuBar();
+        const QMenuBar *bar = window == QLatin1String("report view")
+                                  ? app->controller.reportFrame()->menuBar()
+                                  : top->menuBar();
         QVERIFY(inMenuBar(bar, action));
         QVERIFY(action->isEnabled());
         action->trigger();
