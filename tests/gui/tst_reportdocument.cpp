@@ -1,5 +1,6 @@
 #include "engine/BirthData.h"
 #include "engine/WebAddresses.h"
+#include "report/WebLinkDetection.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void windowLayout();
     void linkClicks();
     void detectedButRefusedLinksOpenNothing();
+    void linksBelongToTheirWindow();
     void printDialogRequest();
 
 private:
@@ -242,6 +244,41 @@ void TestReportDocument::detectedButRefusedLinksOpenNothing() {
                           pointInside(rtb, "www.lunevale.example/forum"));
         QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl("http://www.lunevale.example/forum")});
     });
+}
+
+// Each document window opens its own links for as long as it is open; a
+// marked document in a browser without a window's handler opens nothing.
+void TestReportDocument::linksBelongToTheirWindow() {
+    const std::optional<orva::Report> report = orva::reportFor({QStringLiteral("ANN LEE"), 5, 1, 1980});
+    QVERIFY(report);
+    const QString home = orva::homePage();
+    auto *first = app->own(new orva::ReportDocumentWindow(app->seam, *report));
+    auto *second = app->own(new orva::ReportDocumentWindow(app->seam, *report));
+    first->show();
+    second->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first) && QTest::qWaitForWindowExposed(second));
+
+    for (orva::ReportDocumentWindow *window : {first, second}) {
+        QTextBrowser *rtb = window->controls()->RTB;
+        QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home));
+    }
+    QCOMPARE(app->seam.openedUrls, (QList<QUrl>{QUrl(home), QUrl(home)}));
+
+    first->close();
+    settle();
+    QTextBrowser *rtb = second->controls()->RTB;
+    QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home));
+    QCOMPARE(app->seam.openedUrls.size(), 3);
+
+    QTextBrowser plain;
+    plain.setGeometry(0, 0, 400, 100);
+    new orva::WebAddressMarker(plain.document());
+    QTextCursor(plain.document()).insertText("Visit " + home);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(!plain.anchorAt(pointInside(&plain, home)).isEmpty());
+    QTest::mouseClick(plain.viewport(), Qt::LeftButton, {}, pointInside(&plain, home));
+    QCOMPARE(app->seam.openedUrls.size(), 3);
 }
 
 void TestReportDocument::printDialogRequest() {
