@@ -45,8 +45,6 @@ public:
 
     // The report being shown, if any.
     const std::optional<Report> &currentReport() const { return m_report; }
-    // True from the moment the program starts ending.
-    bool isEnding() const { return m_ending; }
 
 public Q_SLOTS:
     void showReport(const orva::BirthData &birth);

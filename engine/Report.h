@@ -14,10 +14,7 @@ struct Report {
     SignReading reading;
 };
 
-// The sun sign of a birth date; none for a day the month does not have.
-std::optional<Sign> sunSignOf(const BirthData &birth);
-
-// The report for checked birth data; none when the date has no sign.
+// The report for checked birth data; none for a day the month does not have.
 std::optional<Report> reportFor(const BirthData &birth);
 
 } // namespace orva
