@@ -3,8 +3,10 @@
 // the next step. Prints the resident memory and the heap in use after the
 // warm-up and at the end, and their growth per cycle after the warm-up.
 //   bench_soak [CYCLES [WARMUP]]   (defaults 500 and 20)
-// With ORVA_SOAK_LIMIT_KIB set, ends with status 1 when either growth per
-// cycle exceeds that many KiB.
+// With ORVA_SOAK_LIMIT_KIB set, ends with status 1 when resident memory or the
+// heap grows by more than that many KiB a cycle in both halves of the measured
+// cycles: a leak grows steadily, while the allocator taking one more chunk
+// from the system is a single step that shows in one half only.
 #include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "ui_EntryWindow.h"
@@ -26,8 +28,10 @@
 
 namespace {
 
-// Resident memory of this process in KiB.
+// Resident memory of this process in KiB, after the allocator has handed
+// back what it holds free, so that it counts memory in use.
 long residentKib() {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
@@ -117,7 +121,12 @@ int main(int argc, char *argv[]) {
         cycle(i);
     const long rssStart = residentKib();
     const double heapStart = heapKib();
-    for (int i = warmup; i < cycles; ++i)
+    const int middle = warmup + (cycles - warmup) / 2;
+    for (int i = warmup; i < middle; ++i)
+        cycle(i);
+    const long rssMiddle = residentKib();
+    const double heapMiddle = heapKib();
+    for (int i = middle; i < cycles; ++i)
         cycle(i);
     const long rssEnd = residentKib();
     const double heapEnd = heapKib();
@@ -136,8 +145,19 @@ int main(int argc, char *argv[]) {
 
     if (const char *limit = std::getenv("ORVA_SOAK_LIMIT_KIB")) {
         const double kib = std::atof(limit);
-        if (rssPerCycle > kib || heapPerCycle > kib) {
-            std::printf("  FAIL: more than %.1f KiB a cycle\n", kib);
+        const auto perCycle = [](double from, double to, int count) {
+            return (to - from) / std::max(1, count);
+        };
+        const int firstHalf = middle - warmup;
+        const int secondHalf = cycles - middle;
+        const double rssSteady =
+            std::min(perCycle(rssStart, rssMiddle, firstHalf), perCycle(rssMiddle, rssEnd, secondHalf));
+        const double heapSteady =
+            std::min(perCycle(heapStart, heapMiddle, firstHalf), perCycle(heapMiddle, heapEnd, secondHalf));
+        std::printf("  steady growth (the smaller half): resident %.2f KiB, heap %.2f KiB a cycle\n",
+                    rssSteady, heapSteady);
+        if (rssSteady > kib || heapSteady > kib) {
+            std::printf("  FAIL: more than %.1f KiB a cycle in both halves\n", kib);
             return 1;
         }
     }
