@@ -101,14 +101,15 @@ def enter_birth_data(session, entry):
         e2e.wait_until(lambda: "focused" in e2e.states(combo), 3, f"Tab to reach the {description.lower()}")
         check(combo.description == description,
               f"the {description.lower()} list should describe itself so, says {combo.description!r}")
-        # The caption on screen names the list; its own name is its value.
+        # The caption on screen names the list and labels it; its entry is its value.
+        check(combo.name == caption, f"the {description.lower()} list should be named {caption!r}, is {combo.name!r}")
         check(labels_of(combo)[:1] == [caption],
               f"the {description.lower()} list should be labelled by its caption {caption!r}, "
               f"is labelled by {labels_of(combo)}")
         log(f"list: {spoken(combo)} labelled {labels_of(combo)}, described {combo.description!r}")
         session.xdotool("type", "--delay", "20", text)
-        e2e.wait_until(lambda: combo.name == text, 3,
-                       lambda: f"the {description.lower()} to read {text!r} (reads {combo.name!r})")
+        e2e.wait_until(lambda: e2e.list_value(combo) == text, 3,
+                       lambda: f"the {description.lower()} to read {text!r} (reads {e2e.list_value(combo)!r})")
     session.xdotool("key", "Tab")
     e2e.wait_until(lambda: "focused" in e2e.states(entry.report_button), 3, "Tab to reach the report button")
 

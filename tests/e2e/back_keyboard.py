@@ -27,7 +27,7 @@ def main(executable):
             session.xdotool("key", "Tab")
             e2e.wait_until(lambda: "focused" in e2e.states(combo), 3, f"Tab to reach the list for {text!r}")
             session.xdotool("type", "--delay", "20", text)
-            e2e.wait_until(lambda: combo.name == text, 3, f"the list to show {text!r}")
+            e2e.wait_until(lambda: e2e.list_value(combo) == text, 3, f"the list to show {text!r}")
         name = "ANN LEE"
         check(entry.name_text() == name, f"the name box should read {name!r}, reads {entry.name_text()!r}")
 

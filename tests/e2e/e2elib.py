@@ -616,14 +616,19 @@ def find_one(root, role_name, name=None, what=None):
     return found[0]
 
 
+def list_value(combo):
+    """The entry a drop-down list shows, read as its text (its name is its caption)."""
+    return combo.queryText().getText(0, -1)
+
+
 def choose_item(session, combo, text):
     """Picks a drop-down entry as a person does: open the list, type the entry, press Enter."""
     click(session, combo)
     wait_until(lambda: "expanded" in states(combo), 3, f"the drop-down list to open (for {text!r})")
     session.xdotool("type", "--delay", "20", text)
     session.xdotool("key", "Return")
-    wait_until(lambda: combo.name == text and "expanded" not in states(combo), 3,
-               lambda: f"the drop-down to show {text!r} (shows {combo.name!r})")
+    wait_until(lambda: list_value(combo) == text and "expanded" not in states(combo), 3,
+               lambda: f"the drop-down to show {text!r} (shows {list_value(combo)!r})")
 
 
 def showing_windows(app):
@@ -639,19 +644,16 @@ class EntryWindow:
     def __init__(self, session, window):
         self.session = session
         self.window = window
-        # Qt names a drop-down after its current entry, whatever its accessible
-        # name: the three tell themselves apart by their number of entries.
         self.name_box = find_one(window, "text", "Name", what="text box named 'Name'")
-        lists = {combo.getChildAtIndex(0).childCount: combo for combo in find_all(window, "combo box")}
-        check(sorted(lists) == [12, 31, 151], f"expected drop-downs of 31, 12 and 151 entries, found {sorted(lists)}")
-        self.day, self.month, self.year = lists[31], lists[12], lists[151]
+        # Each drop-down list is named by the caption above it.
+        self.day, self.month, self.year = (find_one(window, "combo box", caption) for caption in ("Date", "Month", "Year"))
         self.report_button = find_one(window, "push button", self.REPORT_BUTTON)
 
     def name_text(self):
         return self.name_box.queryText().getText(0, -1)
 
     def date(self):
-        return self.day.name, self.month.name, self.year.name
+        return list_value(self.day), list_value(self.month), list_value(self.year)
 
     def type_name(self, text):
         click(self.session, self.name_box)

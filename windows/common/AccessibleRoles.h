@@ -5,7 +5,8 @@ namespace orva {
 // Tells the accessibility interface what the program's own controls are:
 // plain frames and click panels are panels, not windows; a main window set
 // inside another window is a panel as well; a window made from a plain widget
-// is a window; reading texts are text. Runs
+// is a window; reading texts are text; a drop-down list is named by its
+// caption and its entry is its value. Runs
 // once, before the first window is made; later calls do nothing.
 void installAccessibleRoles();
 
