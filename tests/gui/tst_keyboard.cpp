@@ -6,6 +6,7 @@
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
 #include <QInputMethodEvent>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void enterOnTheExitWindowEndsTheProgram();
+    void tabGoesRoundTheReportView();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -300,6 +302,36 @@ void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
     press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     settle();
     QCOMPARE(app->seam.endCount, 1);
+}
+
+// Tab walks the report view's stops as laid out and from the last comes back
+// to the first, without the focus passing through anything else on the way
+// (a screen reader announces every stop the focus touches).
+void TestKeyboard::tabGoesRoundTheReportView() {
+    app->entry()->controls()->txtName->setText(QStringLiteral("ANN"));
+    app->entry()->proceed();
+    settle();
+    QWidget *frame = app->controller.reportFrame();
+    QVERIFY(frame);
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+
+    QStringList touched;
+    QObject listening;
+    connect(qApp, &QApplication::focusChanged, &listening, [&touched](QWidget *, QWidget *now) {
+        touched.append(now ? now->objectName() : QStringLiteral("(none)"));
+    });
+    for (int i = 0; i < 10; ++i) {
+        press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        settle();
+    }
+    const QStringList round{QStringLiteral("picFlower"), QStringLiteral("Picture4"),
+                            QStringLiteral("Picture5"),  QStringLiteral("cmdExit"),
+                            QStringLiteral("cmdBack"),   QStringLiteral("cmdPrint"),
+                            QStringLiteral("Picture3"),  QStringLiteral("Picture2"),
+                            QStringLiteral("Picture1"),  QStringLiteral("picFlower")};
+    QCOMPARE(touched, round);
 }
 
 ORVA_TEST_MAIN(TestKeyboard)

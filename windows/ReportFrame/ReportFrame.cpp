@@ -52,6 +52,9 @@ void ReportFrame::placeView(ReportView *view) {
     m_view = view;
     m_sub = m_area->addSubWindow(view, Qt::FramelessWindowHint);
     m_sub->setObjectName(QStringLiteral("frmDisplayHost"));
+    // The host is no stop of its own: Tab goes from the view's last stop
+    // straight back to its first.
+    m_sub->setFocusPolicy(Qt::NoFocus);
     view->menuBar()->hide();
     for (QAction *menu : view->menuBar()->actions())
         menuBar()->addAction(menu);
