@@ -5,14 +5,16 @@
 
 #include <functional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace orva {
 
 // A local socket beside the running-copy lock. The copy that holds the lock
 // listens on it; a later copy started with a report hands the report's path
 // over instead of being refused. One line of UTF-8 each way: the path, then
-// "ok" once the running copy has taken it.
+// "ok" once the running copy has taken it. Plain Unix sockets on the event
+// loop: the toolkit's network library would cost every start a dozen more
+// shared libraries for this one line.
 class RunningCopyLink : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +33,12 @@ public:
     static QString defaultSocketPath();
 
 private:
-    void acceptConnection();
+    void acceptConnections();
+    void stopListening();
 
     QString m_socketPath;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
     std::function<void(const QString &)> m_received;
 };
 

@@ -44,7 +44,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "package version is '$(field Version)'"
 depends=$(field Depends)
 # The Qt libraries come from dpkg-shlibdeps, the font by hand.
-for dep in libqt6widgets6 libqt6printsupport6 libqt6network6 fonts-dejavu-core; do
+for dep in libqt6widgets6 libqt6printsupport6 fonts-dejavu-core; do
     grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
