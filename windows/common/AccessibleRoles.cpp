@@ -35,11 +35,11 @@ public:
     }
 };
 
-// A label's text, as text: what it says, line by line as it is laid out.
-class ReadingTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control whose text is there to be read: nothing in it can be selected
+// and it has no caret. Subclasses say what the text is.
+class ReadOnlyTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ReadingTextAccessible(ReadingText *label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     void *interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -47,6 +47,37 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int startOffset, int endOffset) const override {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shownText().size()); }
+
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString shownText() const = 0;
+};
+
+// A label's text, as text: what it says, line by line as it is laid out.
+class ReadingTextAccessible : public ReadOnlyTextAccessible {
+public:
+    explicit ReadingTextAccessible(ReadingText *label)
+        : ReadOnlyTextAccessible(label, QAccessible::StaticText) {}
+
+    using ReadOnlyTextAccessible::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && label()->accessibleName().isEmpty())
             return label()->text();
@@ -59,27 +90,6 @@ public:
         s.multiLine = label()->wordWrap();
         return s;
     }
-
-    // Nothing to select and no caret: reading only.
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        Q_UNUSED(offset);
-        return {};
-    }
-
-    QString text(int startOffset, int endOffset) const override {
-        return label()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
                          int *endOffset) const override {
@@ -151,6 +161,8 @@ public:
     }
 
 private:
+    QString shownText() const override { return label()->text(); }
+
     struct Lines {
         std::shared_ptr<QTextLayout> layout;
         QList<QTextLine> lines;
@@ -188,17 +200,12 @@ private:
 // buddy it is), its entry read as its value and as text. Qt on Linux names a
 // list after its entry, so a screen reader says "1 combo box" and never which
 // list it is on; with its own name it says "Date combo box, 1".
-class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ListAccessible : public ReadOnlyTextAccessible {
 public:
     explicit ListAccessible(QComboBox *list)
-        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+        : ReadOnlyTextAccessible(list, QAccessible::ComboBox) {}
 
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
+    using ReadOnlyTextAccessible::text;
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return list()->currentText();
@@ -243,28 +250,11 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The entry as read-only text: no selection, the caret at its start.
-    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-    QString text(int startOffset, int endOffset) const override {
-        return list()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }
 
 private:
+    QString shownText() const override { return list()->currentText(); }
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
