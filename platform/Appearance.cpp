@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
 #include <QLayout>
@@ -124,6 +125,12 @@ private:
     QIcon m_loaded;
 };
 
+// The layouts name Windows fonts; DejaVu Sans is the metric match Debian ships.
+const std::pair<const char *, const char *> kFontSubstitutes[] = {
+    {"Verdana", "DejaVu Sans"},
+    {"MS Sans Serif", "DejaVu Sans"},
+};
+
 } // namespace
 
 void initialiseAppearance() {
@@ -131,9 +138,8 @@ void initialiseAppearance() {
     // The style of the desktop (or of -style), drawing with lasting palettes so
     // that its pixmap cache stops growing in long use.
     QApplication::setStyle(new StablePaletteStyle);
-    // The layouts name Windows fonts; DejaVu Sans is the metric match Debian ships.
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    for (const auto &[family, substitute] : kFontSubstitutes)
+        QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
 
     // The pictures are decoded only when a title bar or a window asks for
     // them, not while the program starts. The sizes serve a 16-pixel title-bar
@@ -143,6 +149,66 @@ void initialiseAppearance() {
     for (const int size : {16, 24, 32, 48, 64})
         files.append({QStringLiteral(":/icons/app-%1.png").arg(size), size});
     QApplication::setWindowIcon(QIcon(new LazyPngIconEngine(std::move(files))));
+}
+
+namespace {
+
+// The layout fonts that are not installed, each with its substitute.
+const QList<std::pair<QString, QString>> &missingFonts() {
+    static const QList<std::pair<QString, QString>> missing = [] {
+        // The list of families, not hasFamily(): that first asks the system
+        // to resolve the name as an alias, which costs as much again.
+        const QStringList installed = QFontDatabase::families();
+        QList<std::pair<QString, QString>> notInstalled;
+        for (const auto &[family, substitute] : kFontSubstitutes) {
+            if (!installed.contains(QLatin1String(family), Qt::CaseInsensitive))
+                notInstalled.append({QLatin1String(family), QLatin1String(substitute)});
+        }
+        return notInstalled;
+    }();
+    return missing;
+}
+
+} // namespace
+
+QString installedFamily(const QString &layoutFamily) {
+    for (const auto &[family, substitute] : missingFonts()) {
+        if (family.compare(layoutFamily, Qt::CaseInsensitive) == 0)
+            return substitute;
+    }
+    return layoutFamily;
+}
+
+void useInstalledFonts(QWidget *window) {
+    // Asking for a family that isn't installed makes Qt search the system's
+    // fallbacks for it before it takes the substitute, the same font in the
+    // end: a large part of the first window's start-up where Verdana is missing.
+    QList<std::pair<QString, QString>> quotedMissing;
+    for (const auto &[family, substitute] : missingFonts())
+        quotedMissing.append(
+            {QLatin1Char('"') + family + QLatin1Char('"'), QLatin1Char('"') + substitute + QLatin1Char('"')});
+    if (quotedMissing.isEmpty())
+        return;
+    QList<QWidget *> styled = window->findChildren<QWidget *>();
+    styled.prepend(window);
+    for (QWidget *widget : std::as_const(styled)) {
+        QString sheet = widget->styleSheet();
+        bool named = false;
+        for (const auto &[family, substitute] : quotedMissing) {
+            if (sheet.contains(family)) {
+                sheet.replace(family, substitute);
+                named = true;
+            }
+        }
+        if (!named)
+            continue;
+        widget->setStyleSheet(sheet);
+        // The controls read the old sheet while they were made, and the style
+        // keeps it parsed until its owner is unpolished, which it skips for a
+        // widget it has not polished yet.
+        widget->setAttribute(Qt::WA_StyleSheet);
+        widget->style()->unpolish(widget);
+    }
 }
 
 void setFixedBorder(QWidget *window, Border border) {

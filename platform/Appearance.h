@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QPushButton;
 class QWidget;
 
@@ -8,6 +10,15 @@ namespace orva {
 // Registers the built-in pictures and maps the layout's fonts to the closest
 // fonts the system has. Call once, after the application object exists.
 void initialiseAppearance();
+
+// The family a layout's font is drawn with: the family itself where it is
+// installed, else the system's closest match (Verdana: DejaVu Sans).
+QString installedFamily(const QString &layoutFamily);
+
+// Names, in the style sheets of `window` and its controls, the family each
+// layout font is drawn with (installedFamily()). Call right after the
+// window's controls are made, before it is polished.
+void useInstalledFonts(QWidget *window);
 
 enum class Border {
     FixedSingle, // an ordinary window's frame

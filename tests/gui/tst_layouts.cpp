@@ -1,4 +1,5 @@
 #include "engine/WebAddresses.h"
+#include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_AboutDialog.h"
@@ -10,6 +11,7 @@
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/LinkLabel.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void aboutBoxLinks_data();
     void aboutBoxLinks();
     void frameRestoredClientArea();
+    void controlsAskForTheInstalledFamily();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -560,6 +563,28 @@ void TestLayouts::frameRestoredClientArea() {
     QVERIFY(centredOnScreen(frame));
     QCOMPARE(frame->area()->background().color(), QColor::fromRgb(QRgb(0xC0C0FF)));
     QVERIFY(!frame->windowIcon().isNull());
+}
+
+// A style sheet's layout fonts become the family they are drawn with, also
+// for controls that read the sheet while they were being made (a line edit
+// does): where Verdana is missing they ask for DejaVu Sans by name, in the
+// sizes and weights the sheet gives.
+void TestLayouts::controlsAskForTheInstalledFamily() {
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    panel->setStyleSheet(QStringLiteral("* { font: 8.25pt \"Verdana\"; }\n"
+                                        "#box { font: bold 9pt \"MS Sans Serif\"; }"));
+    auto *line = new QLineEdit(panel);
+    auto *box = new QPushButton(panel);
+    box->setObjectName(QStringLiteral("box"));
+    orva::useInstalledFonts(&window);
+    window.ensurePolished();
+
+    QCOMPARE(line->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
+    QCOMPARE(line->font().pointSizeF(), 8.25);
+    QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(box->font().pointSizeF(), 9.0);
+    QVERIFY(box->font().bold());
 }
 
 ORVA_TEST_MAIN(TestLayouts)

@@ -1,5 +1,6 @@
 #include "engine/BirthData.h"
 #include "engine/WebAddresses.h"
+#include "platform/Appearance.h"
 #include "report/WebLinkDetection.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
@@ -115,7 +116,7 @@ void TestReportDocument::documentFromTheWindows() {
 
         // The whole document is in the control's own font; the first run in its
         // own text colour.
-        QCOMPARE(rtb->document()->defaultFont().family(), QStringLiteral("Verdana"));
+        QCOMPARE(rtb->document()->defaultFont().family(), orva::installedFamily(QStringLiteral("Verdana")));
         QCOMPARE(rtb->document()->defaultFont().pointSizeF(), 9.75);
         const QTextCharFormat first = formatAt(rtb->document(), 0);
         QVERIFY(!first.hasProperty(QTextFormat::ForegroundBrush));
@@ -157,7 +158,7 @@ void TestReportDocument::windowLayout() {
         const QObjectList order = window->children();
         QVERIFY(order.indexOf(ui->lblCobrand) < order.indexOf(ui->lblFullBrand));
         QVERIFY(ui->lblCobrand->text().contains(QStringLiteral("site's name &  link here")));
-        QCOMPARE(ui->cmdSave->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(ui->cmdSave->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
         QVERIFY(ui->cmdSave->font().bold() && ui->cmdPrint->font().bold());
 
         // The two banners are sized to their text and centred on one line.

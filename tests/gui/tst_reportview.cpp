@@ -1,6 +1,7 @@
 #include "engine/BirthData.h"
 #include "engine/SignReading.h"
 #include "engine/WebAddresses.h"
+#include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -214,7 +215,7 @@ void TestReportView::look() {
     QVERIFY(widget);
     widget->ensurePolished();
     if (points > 0) {
-        QCOMPARE(widget->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(widget->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().bold(), bold);
         QCOMPARE(widget->font().underline(), underline);

@@ -2,6 +2,7 @@
 #include "ui_ExitWindow.h"
 
 #include "engine/Calendar.h"
+#include "platform/Appearance.h"
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
@@ -60,6 +61,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     setPalette(look);
 
     m_ui->setupUi(this);
+    useInstalledFonts(this);
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->Picture1->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     // Fixed single border: title bar with system menu and close box only.

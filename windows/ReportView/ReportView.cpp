@@ -1,6 +1,7 @@
 #include "windows/ReportView/ReportView.h"
 #include "ui_ReportView.h"
 
+#include "platform/Appearance.h"
 #include "platform/WebPages.h"
 #include "windows/common/FlowerPictures.h"
 #include "windows/common/TextFit.h"
@@ -21,6 +22,7 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
+    useInstalledFonts(this);
     // The layout's picture, drawn for this screen where it is a dense one.
     if (devicePixelRatioF() > 1.0)
         m_ui->picFlower->setPixmap(flowerPicture(1, devicePixelRatioF()));
