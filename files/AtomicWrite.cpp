@@ -14,7 +14,9 @@ namespace orva {
 
 namespace {
 
-constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+// The read-only mark of a file or folder is its owner's write permission, as
+// the file dialogs read it.
+constexpr mode_t kOwnerWrite = S_IWUSR;
 
 QString reasonFor(int code) {
     return code != 0 ? qt_error_string(code) : QStringLiteral("The file could not be written.");
@@ -85,11 +87,11 @@ QString writeRefusal(const QString &path) {
         if (!S_ISREG(fileStat.st_mode))
             return QStringLiteral("It is not an ordinary file.");
         // The read-only attribute belongs to the file, not to who asks.
-        if ((fileStat.st_mode & kAnyWrite) == 0 || ::access(nativeFile.constData(), W_OK) != 0)
+        if ((fileStat.st_mode & kOwnerWrite) == 0 || ::access(nativeFile.constData(), W_OK) != 0)
             return QStringLiteral("The file is read-only.");
     }
     // The new file is made beside the old one, so the folder must take it.
-    if ((folderStat.st_mode & kAnyWrite) == 0 || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+    if ((folderStat.st_mode & kOwnerWrite) == 0 || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
         return QStringLiteral("The folder is write-protected.");
     return {};
 }

@@ -10,8 +10,8 @@ namespace orva {
 
 // Why a file or folder may not be written, or empty when it may. Refused are
 // folders of that name, missing folders, and files and folders that are
-// read-only: either the user may not write them, or they have no write
-// permission at all (that holds for root too).
+// read-only: either the user may not write them, or their owner has no write
+// permission (that holds for root too, and is the file dialogs' rule).
 QString writeRefusal(const QString &path);
 
 // Writes `bytes` to `path`: into a new file beside it first, which takes the

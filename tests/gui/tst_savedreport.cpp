@@ -400,9 +400,10 @@ void TestSavedReport::cancelledDialogsDoNothing() {
 
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"missing folder", "folder in the way", "no room for the temporary file",
-                             "read-only file", "read-only folder", "file without write permission",
-                             "write fails at once", "write fails part-way", "full file system"})
+    for (const char *kind :
+         {"missing folder", "folder in the way", "no room for the temporary file", "read-only file",
+          "read-only folder", "file without write permission", "file its owner may not write",
+          "write fails at once", "write fails part-way", "full file system"})
         QTest::newRow(kind) << kind;
 }
 
@@ -426,10 +427,13 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
         QVERIFY(fullFileSystem->fill());
     } else {
         writeFile(file, earlier);
-        // Root may write anything, but a file or folder without any write
-        // permission is read-only for root too.
+        // Root may write anything, but a file or folder whose owner has no
+        // write permission is read-only for root too.
         const QString target = kind == "read-only folder" ? dir->path() : file;
-        const mode_t mode = kind == "read-only file" ? 0444 : kind == "read-only folder" ? 0555 : 0404;
+        const mode_t mode = kind == "read-only file"                 ? 0444
+                            : kind == "read-only folder"             ? 0555
+                            : kind == "file its owner may not write" ? 0464
+                                                                     : 0404;
         QVERIFY(::chmod(QFile::encodeName(target).constData(), mode) == 0);
     }
     const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
