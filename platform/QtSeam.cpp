@@ -1,8 +1,8 @@
 #include "platform/QtSeam.h"
 
 #include "platform/Printing.h"
-#include "platform/RunningCopyLock.h"
 #include "platform/RunningCopy.h"
+#include "platform/RunningCopyLock.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -179,10 +179,13 @@ void QtSeam::flushSettings() {
         m_settings->sync();
 }
 
+static QString runtimeFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
 bool QtSeam::anotherCopyRunning() {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
+    const QString runtime = runtimeFolder();
     // A runtime folder that cannot hold the lock (full, read-only) gives way
     // to a private folder in the user's cache.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
@@ -203,14 +206,20 @@ bool QtSeam::anotherCopyRunning() {
     return false;
 }
 
+QString QtSeam::handOverSocket() const {
+    // Beside the lock, wherever that had to go.
+    const QString lockFolder = m_lock ? m_lock->folder() : QString();
+    return RunningCopyLink::socketPathIn(lockFolder.isEmpty() ? runtimeFolder() : lockFolder);
+}
+
 bool QtSeam::handOverToRunningCopy(const QString &path) {
     // Long enough for a copy that is busy starting up or drawing a report.
     constexpr int kTimeoutMs = 5000;
-    return RunningCopyLink::handOver(RunningCopyLink::defaultSocketPath(), path, kTimeoutMs);
+    return RunningCopyLink::handOver(handOverSocket(), path, kTimeoutMs);
 }
 
 void QtSeam::acceptHandOvers(std::function<void(const QString &)> open) {
-    m_link = std::make_unique<RunningCopyLink>(RunningCopyLink::defaultSocketPath());
+    m_link = std::make_unique<RunningCopyLink>(handOverSocket());
     m_link->listen(std::move(open));
 }
 

@@ -42,6 +42,8 @@ public:
 
 private:
     QSettings &settings();
+    // Where the running copy listens for reports handed over.
+    QString handOverSocket() const;
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<RunningCopyLock> m_lock;

@@ -117,11 +117,7 @@ RunningCopyLink::~RunningCopyLink() {
     stopListening();
 }
 
-QString RunningCopyLink::defaultSocketPath() {
-    // The same folder as the running-copy lock.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+QString RunningCopyLink::socketPathIn(const QString &folder) {
     return folder + QStringLiteral("/" ORVA_EXECUTABLE ".socket");
 }
 

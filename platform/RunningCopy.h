@@ -29,8 +29,8 @@ public:
     // copy has confirmed it. Waits at most `timeoutMs`.
     static bool handOver(const QString &socketPath, const QString &path, int timeoutMs);
 
-    // The socket of this user's running copy.
-    static QString defaultSocketPath();
+    // The socket of this user's running copy, beside its lock in `folder`.
+    static QString socketPathIn(const QString &folder);
 
 private:
     void acceptConnections();

@@ -196,16 +196,20 @@ RunningCopyLock::Outcome RunningCopyLock::claim() {
     m_reason.clear();
     // A copy that had to use a later folder still counts.
     for (const QString &folder : std::as_const(m_folders)) {
-        if (heldIn(folder))
+        if (heldIn(folder)) {
+            m_folder = folder;
             return Outcome::AnotherRuns;
+        }
     }
     QStringList problems;
     for (const QString &folder : std::as_const(m_folders)) {
         QString problem;
         switch (tryFolder(folder, problem)) {
         case Attempt::Claimed:
+            m_folder = folder;
             return Outcome::Claimed;
         case Attempt::Held:
+            m_folder = folder;
             return Outcome::AnotherRuns;
         case Attempt::Unusable:
             problems.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), problem));

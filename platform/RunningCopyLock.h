@@ -34,6 +34,9 @@ public:
     Outcome claim();
     // The lock file held after Claimed.
     QString path() const { return m_path; }
+    // The folder of the lock: this copy's after Claimed, the running copy's
+    // after AnotherRuns. What the two copies share beside it goes there too.
+    QString folder() const { return m_folder; }
     // After Failed: each folder with what went wrong there, one a line.
     QString reason() const { return m_reason; }
 
@@ -52,6 +55,7 @@ private:
     QStringList m_folders;
     QString m_fileName;
     QString m_path;
+    QString m_folder;
     QString m_reason;
     int m_fd = -1;
 };

@@ -171,8 +171,12 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
     QCOMPARE(QFileInfo(fallback).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
 
+    QCOMPARE(lock.folder(), fallback);
+
+    // A later copy finds the running one there, and so where to reach it.
     RunningCopyLock second({runtime, fallback}, QStringLiteral("app.lock"));
     QCOMPARE(second.claim(), Outcome::AnotherRuns);
+    QCOMPARE(second.folder(), fallback);
 }
 
 void TestRunningCopyLock::noUsableFolderIsAFailureNotAnotherCopy() {
