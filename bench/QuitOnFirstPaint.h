@@ -2,28 +2,49 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-// Ends the event loop right after `target` has painted for the first time;
-// the paint and its flush to the screen complete before the queued quit runs.
+#include <cstdio>
+#include <cstdlib>
+
+// Ends the process as soon as `target` has painted for the first time and its
+// window has been flushed to the screen: the time to the first paint, without
+// the work queued behind it or the tear-down.
+//
+// A window paints and flushes while it handles an expose or an update
+// request. Filtering on the application (installed last, so asked first), the
+// watcher hands such an event on itself and ends once it comes back painted.
 class QuitOnFirstPaint : public QObject {
 public:
     explicit QuitOnFirstPaint(QWidget *target)
         : m_target(target) {
-        target->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_target && event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        if (watched == m_target && event->type() == QEvent::Paint) {
+            m_painted = true;
+            return false;
         }
-        return false;
+        const bool paintsAndFlushes =
+            (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest) &&
+            (watched == m_target->window() || watched == m_target->window()->windowHandle());
+        if (!paintsAndFlushes || m_handingOn)
+            return false;
+        m_handingOn = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_handingOn = false;
+        if (m_painted) {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        }
+        return true;
     }
 
 private:
     QWidget *m_target;
-    bool m_done = false;
+    bool m_painted = false;
+    bool m_handingOn = false;
 };

@@ -1,13 +1,12 @@
 #include "platform/Appearance.h"
 
-#include "platform/StablePaletteStyle.h"
+#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QIconEngine>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 
 static void initResources() {
     Q_INIT_RESOURCE(resources);
@@ -68,90 +68,11 @@ private:
     QPushButton *m_button;
 };
 
-// An icon of square PNG files, one per size, that reads a file only when a
-// pixmap of it is wanted. It gives the same pixmaps and sizes as Qt's own
-// engine does for QIcon::addFile with the sizes given, but that engine
-// decodes every file as it is added, and the first read loads all image
-// format plugins: work the first paint does not need.
-class LazyPngIconEngine : public QIconEngine {
-public:
-    explicit LazyPngIconEngine(QList<QPair<QString, int>> files)
-        : m_files(std::move(files)) {}
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const auto &file : std::as_const(m_files))
-                sizes << QSize(file.second, file.second);
-        }
-        return sizes;
-    }
-
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
-        // Qt's engine picks the file whose area covers the size's, else the
-        // largest; either way the answer is the largest file fitted into size.
-        int largest = 0;
-        for (const auto &file : std::as_const(m_files))
-            largest = qMax(largest, file.second);
-        QSize actual(largest, largest);
-        if (actual.width() > size.width() || actual.height() > size.height())
-            actual.scale(size, Qt::KeepAspectRatio);
-        return actual;
-    }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
-        return loaded().pixmap(size, 1.0, mode, state);
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
-    }
-
-    QIconEngine *clone() const override { return new LazyPngIconEngine(*this); }
-
-private:
-    // The icon as QIcon::addFile builds it, on first use.
-    const QIcon &loaded() {
-        if (m_loaded.isNull()) {
-            for (const auto &file : std::as_const(m_files))
-                m_loaded.addFile(file.first, QSize(file.second, file.second));
-        }
-        return m_loaded;
-    }
-
-    QList<QPair<QString, int>> m_files;
-    QIcon m_loaded;
-};
-
 // The layouts name Windows fonts; DejaVu Sans is the metric match Debian ships.
 const std::pair<const char *, const char *> kFontSubstitutes[] = {
     {"Verdana", "DejaVu Sans"},
     {"MS Sans Serif", "DejaVu Sans"},
 };
-
-} // namespace
-
-void initialiseAppearance() {
-    initResources();
-    // The style of the desktop (or of -style), drawing with lasting palettes so
-    // that its pixmap cache stops growing in long use.
-    QApplication::setStyle(new StablePaletteStyle);
-    for (const auto &[family, substitute] : kFontSubstitutes)
-        QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
-
-    // The pictures are decoded only when a title bar or a window asks for
-    // them, not while the program starts. The sizes serve a 16-pixel title-bar
-    // icon and the 32-pixel icon of the about box and the exit window at
-    // device-pixel ratios 1, 1.5 and 2.
-    QList<QPair<QString, int>> files;
-    for (const int size : {16, 24, 32, 48, 64})
-        files.append({QStringLiteral(":/icons/app-%1.png").arg(size), size});
-    QApplication::setWindowIcon(QIcon(new LazyPngIconEngine(std::move(files))));
-}
-
-namespace {
 
 // The layout fonts that are not installed, each with its substitute.
 const QList<std::pair<QString, QString>> &missingFonts() {
@@ -169,7 +90,95 @@ const QList<std::pair<QString, QString>> &missingFonts() {
     return missing;
 }
 
+// Names, in every style sheet as it is set, the family each layout font is
+// drawn with. Asking for a family that isn't installed makes Qt search the
+// system's fallbacks for it before it takes the substitute, the same font in
+// the end: a large part of the first window's start-up where Verdana is
+// missing. The sheet is rewritten before any control has read it, so it is
+// read once.
+//
+// Qt tells a widget of its first style sheet only (later changes to a sheet,
+// and sheets of controls inside a styled parent, go unannounced); the layouts
+// set one sheet on each window or its central widget, before its controls.
+class InstalledFontSheets final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+            nameInstalledFonts(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void nameInstalledFonts(QWidget *widget) {
+        QString sheet = widget->styleSheet();
+        bool named = false;
+        for (const auto &[family, substitute] : missingFonts()) {
+            const QString quoted = QLatin1Char('"') + family + QLatin1Char('"');
+            if (sheet.contains(quoted, Qt::CaseInsensitive)) {
+                sheet.replace(quoted, QLatin1Char('"') + substitute + QLatin1Char('"'), Qt::CaseInsensitive);
+                named = true;
+            }
+        }
+        // The widget has its sheet's style already, so this only stores the
+        // new text; nothing is announced again.
+        if (named)
+            widget->setStyleSheet(sheet);
+    }
+};
+
+// Sets the program's icon once, right after the next paint of any window.
+class IconAfterNextPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            qApp->removeEventFilter(this);
+            // Queued: the paint and its flush to the screen come first.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(programIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
 } // namespace
+
+void initialiseAppearance() {
+    initResources();
+    QApplication::setStyle(new ProgramStyle);
+    for (const auto &[family, substitute] : kFontSubstitutes)
+        QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
+    if (!missingFonts().isEmpty())
+        qApp->installEventFilter(new InstalledFontSheets(qApp));
+    setProgramIconAfterNextPaint();
+}
+
+void setProgramIconAfterNextPaint() {
+    qApp->installEventFilter(new IconAfterNextPaint(qApp));
+}
+
+const QIcon &programIcon() {
+    // The sizes serve a 16-pixel title-bar icon and the 32-pixel icon of the
+    // about box and the exit window at device-pixel ratios 1, 1.5 and 2.
+    static const QIcon icon = [] {
+        QIcon files;
+        for (const int size : {16, 24, 32, 48, 64})
+            files.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+        return files;
+    }();
+    return icon;
+}
 
 QString installedFamily(const QString &layoutFamily) {
     for (const auto &[family, substitute] : missingFonts()) {
@@ -177,38 +186,6 @@ QString installedFamily(const QString &layoutFamily) {
             return substitute;
     }
     return layoutFamily;
-}
-
-void useInstalledFonts(QWidget *window) {
-    // Asking for a family that isn't installed makes Qt search the system's
-    // fallbacks for it before it takes the substitute, the same font in the
-    // end: a large part of the first window's start-up where Verdana is missing.
-    QList<std::pair<QString, QString>> quotedMissing;
-    for (const auto &[family, substitute] : missingFonts())
-        quotedMissing.append(
-            {QLatin1Char('"') + family + QLatin1Char('"'), QLatin1Char('"') + substitute + QLatin1Char('"')});
-    if (quotedMissing.isEmpty())
-        return;
-    QList<QWidget *> styled = window->findChildren<QWidget *>();
-    styled.prepend(window);
-    for (QWidget *widget : std::as_const(styled)) {
-        QString sheet = widget->styleSheet();
-        bool named = false;
-        for (const auto &[family, substitute] : quotedMissing) {
-            if (sheet.contains(family)) {
-                sheet.replace(family, substitute);
-                named = true;
-            }
-        }
-        if (!named)
-            continue;
-        widget->setStyleSheet(sheet);
-        // The controls read the old sheet while they were made, and the style
-        // keeps it parsed until its owner is unpolished, which it skips for a
-        // widget it has not polished yet.
-        widget->setAttribute(Qt::WA_StyleSheet);
-        widget->style()->unpolish(widget);
-    }
 }
 
 void setFixedBorder(QWidget *window, Border border) {

@@ -2,23 +2,29 @@
 
 #include <QString>
 
+class QIcon;
 class QPushButton;
 class QWidget;
 
 namespace orva {
 
-// Registers the built-in pictures and maps the layout's fonts to the closest
-// fonts the system has. Call once, after the application object exists.
+// Registers the built-in pictures, sets the program's style, maps the layout's
+// fonts to the closest fonts the system has (also in style sheets, as they
+// are set) and gives the windows the program's icon once the first window
+// has painted. Call once, after the application object exists.
 void initialiseAppearance();
+
+// The program's own icon, read when first asked for.
+const QIcon &programIcon();
+
+// Gives every window the program's icon right after the next paint of any
+// window. X11 title bars read the icon as each window is made, which would
+// decode its pictures before the first window is on screen.
+void setProgramIconAfterNextPaint();
 
 // The family a layout's font is drawn with: the family itself where it is
 // installed, else the system's closest match (Verdana: DejaVu Sans).
 QString installedFamily(const QString &layoutFamily);
-
-// Names, in the style sheets of `window` and its controls, the family each
-// layout font is drawn with (installedFamily()). Call right after the
-// window's controls are made, before it is polished.
-void useInstalledFonts(QWidget *window);
 
 enum class Border {
     FixedSingle, // an ordinary window's frame

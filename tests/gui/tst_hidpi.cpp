@@ -13,6 +13,7 @@
 #include "windows/common/FlowerPictures.h"
 
 #include <QPainter>
+#include <QProxyStyle>
 
 namespace {
 
@@ -46,8 +47,8 @@ private Q_SLOTS:
     void reportViewShowsPictureForScreen();
     void programIconForScreen_data();
     void programIconForScreen();
-    void programIconAsItsFiles_data();
-    void programIconAsItsFiles();
+    void overflowArrowAsTheStylesOwn_data();
+    void overflowArrowAsTheStylesOwn();
 
 private:
     std::unique_ptr<testing::ProgramRun> app;
@@ -171,10 +172,10 @@ void TestHiDpi::programIconForScreen() {
     QCOMPARE(pixels(shown.toImage()), pixels(QImage(file)));
 }
 
-void TestHiDpi::programIconAsItsFiles_data() {
+void TestHiDpi::overflowArrowAsTheStylesOwn_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    // Exact files, sizes between and beyond them, one not square.
+    // Small and large sizes, one not square.
     for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(40, 40), QSize(64, 64),
                              QSize(100, 100), QSize(8, 8), QSize(10, 60)}) {
         for (const qreal ratio : {1.0, 1.5, 2.0})
@@ -182,22 +183,22 @@ void TestHiDpi::programIconAsItsFiles_data() {
     }
 }
 
-void TestHiDpi::programIconAsItsFiles() {
-    // The program's icon reads its files only when asked, and must answer as
-    // an icon of the same files added the usual way.
+void TestHiDpi::overflowArrowAsTheStylesOwn() {
+    // The program's style reads a menu bar's overflow arrow only when it is
+    // wanted, and must answer as the arrow of the style it wraps.
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QIcon files;
-    for (const int side : {16, 24, 32, 48, 64})
-        files.addFile(QStringLiteral(":/icons/app-%1.png").arg(side), QSize(side, side));
-    const QIcon icon = QApplication::windowIcon();
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    const QIcon wrapped = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), files.availableSizes());
-    QCOMPARE(icon.availableSizes(QIcon::Disabled), files.availableSizes(QIcon::Disabled));
+    QCOMPARE(icon.availableSizes(), wrapped.availableSizes());
+    QCOMPARE(icon.availableSizes(QIcon::Disabled), wrapped.availableSizes(QIcon::Disabled));
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-        QCOMPARE(icon.actualSize(size, mode), files.actualSize(size, mode));
-        const QPixmap shown = icon.pixmap(size, ratio, mode), expected = files.pixmap(size, ratio, mode);
+        QCOMPARE(icon.actualSize(size, mode), wrapped.actualSize(size, mode));
+        const QPixmap shown = icon.pixmap(size, ratio, mode), expected = wrapped.pixmap(size, ratio, mode);
         QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
         QCOMPARE(pixels(shown.toImage()), pixels(expected.toImage()));
     }
@@ -210,7 +211,7 @@ void TestHiDpi::programIconAsItsFiles() {
     {
         QPainter onPainted(&painted), onExpected(&expected);
         icon.paint(&onPainted, QRect(QPoint(), size));
-        files.paint(&onExpected, QRect(QPoint(), size));
+        wrapped.paint(&onExpected, QRect(QPoint(), size));
     }
     QCOMPARE(painted, expected);
 }

@@ -562,7 +562,7 @@ void TestLayouts::frameRestoredClientArea() {
     QCOMPARE(frame->centralWidget()->y(), frame->menuBar()->height());
     QVERIFY(centredOnScreen(frame));
     QCOMPARE(frame->area()->background().color(), QColor::fromRgb(QRgb(0xC0C0FF)));
-    QVERIFY(!frame->windowIcon().isNull());
+    QTRY_VERIFY(!frame->windowIcon().isNull());
 }
 
 // A style sheet's layout fonts become the family they are drawn with, also
@@ -577,7 +577,6 @@ void TestLayouts::controlsAskForTheInstalledFamily() {
     auto *line = new QLineEdit(panel);
     auto *box = new QPushButton(panel);
     box->setObjectName(QStringLiteral("box"));
-    orva::useInstalledFonts(&window);
     window.ensurePolished();
 
     QCOMPARE(line->font().family(), orva::installedFamily(QStringLiteral("Verdana")));

@@ -2,6 +2,7 @@
 #include "app/PlatformChoice.h"
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
+#include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -12,9 +13,28 @@
 #include "windows/ReportView/ReportView.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+
+namespace {
+
+// Notes whether the windows had an icon when `window` first painted.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget *window) { window->installEventFilter(this); }
+    std::optional<bool> iconAtFirstPaint;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !iconAtFirstPaint)
+            iconAtFirstPaint = !QApplication::windowIcon().isNull();
+        return false;
+    }
+};
+
+} // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -31,6 +51,7 @@ private Q_SLOTS:
     void runningCopyOpensHandedOverReport();
     void backLeavesTheFocusInTheNameBox();
     void normalStartShowsOnlyTheEntryWindow();
+    void iconComesRightAfterTheFirstPaint();
     void dueReminderComesBeforeTheEntryWindow();
     void platformChoice_data();
     void platformChoice();
@@ -188,6 +209,22 @@ void TestStartUp::normalStartShowsOnlyTheEntryWindow() {
         QVERIFY2(window == entry || !window->isVisible(), qPrintable(window->objectName()));
     QVERIFY(!app->controller.reportFrame());
     QVERIFY(!app->controller.reportView());
+}
+
+// On X11 a title bar reads the icon as its window is made: the program's
+// pictures are decoded only once the entry window is on screen.
+void TestStartUp::iconComesRightAfterTheFirstPaint() {
+    QApplication::setWindowIcon(QIcon());
+    orva::setProgramIconAfterNextPaint();
+    app->controller.start();
+    orva::EntryWindow *entry = app->controller.entryWindow();
+    QVERIFY(entry);
+    FirstPaintWatch watch(entry);
+    QVERIFY(QTest::qWaitForWindowExposed(entry));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(watch.iconAtFirstPaint, std::optional<bool>(false));
+    QCOMPARE(QApplication::windowIcon().cacheKey(), orva::programIcon().cacheKey());
+    QCOMPARE(entry->windowIcon().cacheKey(), orva::programIcon().cacheKey());
 }
 
 void TestStartUp::dueReminderComesBeforeTheEntryWindow() {

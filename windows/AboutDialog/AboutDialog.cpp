@@ -13,9 +13,8 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
     m_ui->setupUi(this);
-    useInstalledFonts(this);
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
-    m_ui->picIcon->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    m_ui->picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     setFixedBorder(this, Border::FixedDialog);
     centreOnScreen(this);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);

@@ -22,7 +22,6 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
     m_ui->setupUi(this);
-    useInstalledFonts(this);
     for (QComboBox *list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
         buildPopupOnFirstOpen(list);
     setFixedBorder(this, Border::FixedSingle);

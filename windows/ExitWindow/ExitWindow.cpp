@@ -61,9 +61,8 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     setPalette(look);
 
     m_ui->setupUi(this);
-    useInstalledFonts(this);
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
-    m_ui->Picture1->setPixmap(windowIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    m_ui->Picture1->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     // Fixed single border: title bar with system menu and close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);

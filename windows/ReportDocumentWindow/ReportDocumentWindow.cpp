@@ -26,7 +26,6 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
     m_ui->setupUi(this);
-    useInstalledFonts(this);
     setFixedBorder(this, Border::FixedSingle);
     connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);

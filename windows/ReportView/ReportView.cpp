@@ -22,7 +22,6 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
-    useInstalledFonts(this);
     // The layout's picture, drawn for this screen where it is a dense one.
     if (devicePixelRatioF() > 1.0)
         m_ui->picFlower->setPixmap(flowerPicture(1, devicePixelRatioF()));

@@ -1,0 +1,132 @@
+#include "platform/ProgramStyle.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOption>
+
+namespace orva {
+
+namespace {
+
+// A standard icon of the wrapped style, asked for only when the icon is first
+// wanted. It answers exactly as that icon does.
+class DeferredStandardIcon final : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle *style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : m_style(style)
+        , m_which(which)
+        , m_direction(direction) {}
+
+    // The sizes asked for are in device pixels already; QIcon's own
+    // actualSize() would scale them again, its pixmap() at ratio 1 does not.
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("orva-deferred-standard"); }
+    QIconEngine *clone() const override { return new DeferredStandardIcon(*this); }
+
+private:
+    const QIcon &icon() {
+        if (!m_asked) {
+            m_asked = true;
+            QStyleOption option;
+            option.direction = m_direction;
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which, &option);
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    Qt::LayoutDirection m_direction;
+    bool m_asked = false;
+    QIcon m_icon;
+};
+
+} // namespace
+
+ProgramStyle::ProgramStyle(QStyle *base)
+    : QProxyStyle(base) {}
+
+QPalette ProgramStyle::lasting(const QPalette &palette) const {
+    QPalette found;
+    auto it = m_palettes.begin();
+    for (; it != m_palettes.end(); ++it) {
+        if (it->isCopyOf(palette) || *it == palette)
+            break;
+    }
+    if (it != m_palettes.end()) {
+        found = *it;
+        if (it != m_palettes.begin()) {
+            m_palettes.erase(it);
+            m_palettes.push_front(found);
+        }
+    } else {
+        found = palette;
+        m_palettes.push_front(found);
+        if (m_palettes.size() > kHeldPalettes)
+            m_palettes.pop_back();
+    }
+    // Equal palettes may differ in the group they draw with.
+    found.setCurrentColorGroup(palette.currentColorGroup());
+    return found;
+}
+
+// The option is the caller's own (always a modifiable object in practice):
+// its palette is swapped for the lasting one only while the base style draws.
+template <class Option, class Draw> void ProgramStyle::drawLasting(const Option *option, Draw draw) const {
+    if (!option) {
+        draw(option);
+        return;
+    }
+    auto *changeable = const_cast<Option *>(option);
+    const QPalette original = changeable->palette;
+    changeable->palette = lasting(original);
+    draw(changeable);
+    changeable->palette = original;
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const {
+    drawLasting(option,
+                [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const {
+    drawLasting(option,
+                [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                      QPainter *painter, const QWidget *widget) const {
+    drawLasting(option, [&](const QStyleOptionComplex *o) {
+        QProxyStyle::drawComplexControl(control, o, painter, widget);
+    });
+}
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                                 const QWidget *widget) const {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Without an option the style goes by the application's direction.
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    return QIcon(new DeferredStandardIcon(baseStyle(), icon, direction));
+}
+
+} // namespace orva
