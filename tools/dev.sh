@@ -12,7 +12,7 @@ PACKAGES=(
     dbus dbus-x11 at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     clang libclang-rt-14-dev
-    desktop-file-utils appstream shared-mime-info dpkg-dev hyperfine
+    desktop-file-utils appstream shared-mime-info dpkg-dev hyperfine valgrind
 )
 
 install_packages() {
