@@ -61,6 +61,8 @@ void addEntryWindowFaces(QMainWindow *window, bool allWords) {
         addLabel(central, 152, 9, true, false, QStringLiteral("Get My Devore Zudadoror Report"));
         return;
     }
+    window->menuBar()->addMenu(QStringLiteral("&Donate"))->addAction(QStringLiteral("&Donate"));
+    window->menuBar()->addMenu(QStringLiteral("Make Money &Online"))->menuAction()->setEnabled(false);
     // The link and the captions; of the two offers, one is in front.
     addLabel(central, 0, 8.25, true, true,
              QStringLiteral("Talk about flowers, plants and astrology with other users on our free online "
