@@ -11,24 +11,7 @@ cmake --build --preset default --target bench_bare_window bench_startup >/dev/nu
 BARE=$PWD/build/default/bench/bench_bare_window
 APP=$PWD/build/default/bench/bench_startup
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Private settings, runtime and cache folders: nothing of the user's is read.
-mkdir -p "$work/config" "$work/runtime" "$work/cache"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache"
-unset QT_SCALE_FACTOR
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source bench/private-session.sh
 # The pointer away from every window: which cursor a window loads first
 # depends on what happens to be under it.
 xdotool mousemove 1279 1023 2>/dev/null || true

@@ -15,25 +15,8 @@ APP=$PWD/build/default/bench/bench_startup
 PROCEED=$PWD/build/default/bench/bench_proceed
 SOAK=$PWD/build/default/bench/bench_soak
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private settings folder, runtime folder and X server, so the user's own
-# settings and running copy are never touched.
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+source bench/private-session.sh
 export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
 
 hyperfine -N --warmup 5 --runs "$RUNS" --export-json "$work/startup.json" \
     --command-name "bare Qt window" "$BARE" \

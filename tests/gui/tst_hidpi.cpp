@@ -32,6 +32,43 @@ qreal screenRatio() {
     return ok ? ratio : 1.0;
 }
 
+// An icon asked for in small and large sizes, one not square, at each ratio.
+void addIconSizeRows() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(40, 40), QSize(64, 64),
+                             QSize(100, 100), QSize(8, 8), QSize(10, 60)}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0})
+            QTest::addRow("%dx%d at %.1f", size.width(), size.height(), ratio) << size << ratio;
+    }
+}
+
+// Asserts that `icon` answers exactly as `expected` does: sizes, pixmaps in
+// each mode, and painting.
+void compareIcons(const QIcon &icon, const QIcon &expected, QSize size, qreal ratio) {
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), expected.availableSizes());
+    QCOMPARE(icon.availableSizes(QIcon::Disabled), expected.availableSizes(QIcon::Disabled));
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+        QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));
+        const QPixmap shown = icon.pixmap(size, ratio, mode), wanted = expected.pixmap(size, ratio, mode);
+        QCOMPARE(shown.devicePixelRatio(), wanted.devicePixelRatio());
+        QCOMPARE(pixels(shown.toImage()), pixels(wanted.toImage()));
+    }
+    QImage painted(size * ratio, QImage::Format_ARGB32_Premultiplied),
+        paintedAsExpected(painted.size(), painted.format());
+    painted.setDevicePixelRatio(ratio);
+    paintedAsExpected.setDevicePixelRatio(ratio);
+    painted.fill(Qt::transparent);
+    paintedAsExpected.fill(Qt::transparent);
+    {
+        QPainter onPainted(&painted), onExpected(&paintedAsExpected);
+        icon.paint(&onPainted, QRect(QPoint(), size));
+        expected.paint(&onExpected, QRect(QPoint(), size));
+    }
+    QCOMPARE(painted, paintedAsExpected);
+}
+
 } // namespace
 
 class TestHiDpi : public QObject {
@@ -47,6 +84,8 @@ private Q_SLOTS:
     void reportViewShowsPictureForScreen();
     void programIconForScreen_data();
     void programIconForScreen();
+    void programIconAsItsFiles_data();
+    void programIconAsItsFiles();
     void overflowArrowAsTheStylesOwn_data();
     void overflowArrowAsTheStylesOwn();
 
@@ -172,15 +211,22 @@ void TestHiDpi::programIconForScreen() {
     QCOMPARE(pixels(shown.toImage()), pixels(QImage(file)));
 }
 
+void TestHiDpi::programIconAsItsFiles_data() {
+    addIconSizeRows();
+}
+
+void TestHiDpi::programIconAsItsFiles() {
+    // The program's icon must answer as an icon of its files added the usual way.
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QIcon files;
+    for (const int side : {16, 24, 32, 48, 64})
+        files.addFile(QStringLiteral(":/icons/app-%1.png").arg(side), QSize(side, side));
+    compareIcons(orva::programIcon(), files, size, ratio);
+}
+
 void TestHiDpi::overflowArrowAsTheStylesOwn_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-    // Small and large sizes, one not square.
-    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(40, 40), QSize(64, 64),
-                             QSize(100, 100), QSize(8, 8), QSize(10, 60)}) {
-        for (const qreal ratio : {1.0, 1.5, 2.0})
-            QTest::addRow("%dx%d at %.1f", size.width(), size.height(), ratio) << size << ratio;
-    }
+    addIconSizeRows();
 }
 
 void TestHiDpi::overflowArrowAsTheStylesOwn() {
@@ -193,27 +239,7 @@ void TestHiDpi::overflowArrowAsTheStylesOwn() {
     const QIcon wrapped = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
-    QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), wrapped.availableSizes());
-    QCOMPARE(icon.availableSizes(QIcon::Disabled), wrapped.availableSizes(QIcon::Disabled));
-    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-        QCOMPARE(icon.actualSize(size, mode), wrapped.actualSize(size, mode));
-        const QPixmap shown = icon.pixmap(size, ratio, mode), expected = wrapped.pixmap(size, ratio, mode);
-        QCOMPARE(shown.devicePixelRatio(), expected.devicePixelRatio());
-        QCOMPARE(pixels(shown.toImage()), pixels(expected.toImage()));
-    }
-    QImage painted(size * ratio, QImage::Format_ARGB32_Premultiplied),
-        expected(painted.size(), painted.format());
-    painted.setDevicePixelRatio(ratio);
-    expected.setDevicePixelRatio(ratio);
-    painted.fill(Qt::transparent);
-    expected.fill(Qt::transparent);
-    {
-        QPainter onPainted(&painted), onExpected(&expected);
-        icon.paint(&onPainted, QRect(QPoint(), size));
-        wrapped.paint(&onExpected, QRect(QPoint(), size));
-    }
-    QCOMPARE(painted, expected);
+    compareIcons(icon, wrapped, size, ratio);
 }
 
 ORVA_TEST_MAIN(TestHiDpi)
