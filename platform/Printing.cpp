@@ -3,17 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace orva {
 
 namespace {
 
-const PrintingFunctions *g_functions = nullptr;
+PrintingInterface *&inUse() {
+    static PrintingInterface *printing = nullptr;
+    return printing;
+}
 
-using EntryPoint = const PrintingFunctions *(*)();
-
-// The folders the module is looked for in: beside the executable (the build
+// The folders the plugin is looked for in: beside the executable (the build
 // tree), then the library folder of the install the executable belongs to.
 QStringList moduleCandidates() {
     const QString fileName = QStringLiteral(ORVA_PRINTING_MODULE);
@@ -29,27 +30,27 @@ QStringList moduleCandidates() {
 
 } // namespace
 
-const PrintingFunctions *loadPrintingModule(const QString &path, QString *problem) {
-    QLibrary library(path);
-    const auto entry = reinterpret_cast<EntryPoint>(library.resolve(kPrintingEntryPoint));
-    // The module stays loaded for the rest of the run: nothing unloads it.
-    const PrintingFunctions *functions = entry ? entry() : nullptr;
-    if (!functions && problem)
-        *problem = library.errorString();
-    return functions;
+PrintingInterface *loadPrintingModule(const QString &path, QString *problem) {
+    // The plugin stays loaded for the rest of the run: nothing unloads it.
+    QPluginLoader loader(path);
+    auto *printing = qobject_cast<PrintingInterface *>(loader.instance());
+    if (!printing && problem)
+        *problem = loader.isLoaded() ? QStringLiteral("%1 is not the printing module.").arg(path)
+                                     : loader.errorString();
+    return printing;
 }
 
-const PrintingFunctions *printing(QString *problem) {
-    if (g_functions)
-        return g_functions;
+PrintingInterface *printing(QString *problem) {
+    if (inUse())
+        return inUse();
     QString firstProblem;
     for (const QString &path : moduleCandidates()) {
         if (!QFileInfo::exists(path))
             continue;
         QString reason;
-        g_functions = loadPrintingModule(path, &reason);
-        if (g_functions)
-            return g_functions;
+        inUse() = loadPrintingModule(path, &reason);
+        if (inUse())
+            return inUse();
         if (firstProblem.isEmpty())
             firstProblem = reason;
     }
@@ -61,8 +62,8 @@ const PrintingFunctions *printing(QString *problem) {
     return nullptr;
 }
 
-void usePrinting(const PrintingFunctions *functions) {
-    g_functions = functions;
+void usePrinting(PrintingInterface *printing) {
+    inUse() = printing;
 }
 
 } // namespace orva

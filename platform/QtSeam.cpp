@@ -133,8 +133,8 @@ QString QtSeam::openFileName(QWidget *parent, const FileDialogOptions &options) 
 
 bool QtSeam::printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) {
     // Only printing code calls this, so the module is loaded already.
-    const PrintingFunctions *functions = printing();
-    return functions && functions->printDialog(parent, printer, request);
+    PrintingInterface *module = printing();
+    return module && module->printDialog(parent, printer, request);
 }
 
 void QtSeam::runModal(QDialog *dialog) {

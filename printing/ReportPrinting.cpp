@@ -2,18 +2,26 @@
 
 #include "platform/Seam.h"
 #include "printing/PrintDialog.h"
-#include "report/PrintToFile.h"
-#include "report/ReportDocument.h"
+#include "printing/PrintToFile.h"
+#include "printing/ReportPrint.h"
 
 #include <QPrinter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace orva {
 
-QString printReportDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
-                            const QTextCursor &selection) {
+bool ReportPrinting::printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) {
+    return showPrintDialog(parent, printer, request);
+}
+
+QString ReportPrinting::printDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+                                      const QTextCursor &selection) {
     QPrinter printer(QPrinter::HighResolution);
+    // What a PDF gives as its title and maker.
+    printer.setDocName(document.metaInformation(QTextDocument::DocumentTitle));
+    printer.setCreator(windowCaption());
     PrintRequest request;
     request.selectionPreset = selection.hasSelection();
     if (!seam.printDialog(parent, printer, request))
@@ -25,9 +33,9 @@ QString printReportDocument(Seam &seam, QWidget *parent, const QTextDocument &do
     });
 }
 
-const PrintingFunctions &printingFunctions() {
-    static const PrintingFunctions functions{&showPrintDialog, &printReportDocument};
-    return functions;
+ReportPrinting &linkedPrinting() {
+    static ReportPrinting printing;
+    return printing;
 }
 
 } // namespace orva

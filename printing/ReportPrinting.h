@@ -4,14 +4,17 @@
 
 namespace orva {
 
-// Prints the report document as its window's Print button does: the print
-// dialog through `seam`, then the whole document or the selection, into a
-// file only when it is complete. Empty when printed or cancelled, else why
-// it failed.
-QString printReportDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
-                            const QTextCursor &selection);
+// The report's printing as its window's Print button uses it: the print
+// dialog through the seam, then the whole document or the selection, into a
+// file only when it is complete.
+class ReportPrinting : public PrintingInterface {
+public:
+    bool printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) override;
+    QString printDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+                          const QTextCursor &selection) override;
+};
 
-// The printing module's functions, for programs that link the printing code.
-const PrintingFunctions &printingFunctions();
+// The printing code for programs that link it rather than load the plugin.
+ReportPrinting &linkedPrinting();
 
 } // namespace orva

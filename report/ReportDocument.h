@@ -8,10 +8,8 @@
 
 #include <optional>
 
-class QPrinter;
 class QTextCursor;
 class QTextDocument;
-class QTextDocumentFragment;
 
 // The printable report, built without any window so it can be checked on its own.
 namespace orva {
@@ -41,9 +39,5 @@ QList<ReportRun> reportRuns(const Report &report, const QString &vendorAddress);
 void insertRuns(QTextCursor &cursor, const QList<ReportRun> &runs);
 // Fills an empty document with the report's runs.
 void buildReportDocument(QTextDocument &document, const Report &report, const QString &vendorAddress);
-
-// Prints `document` (or only `selection` when given) on `printer`, one page
-// after another, without page numbers, at the document's own font sizes.
-void printReport(const QTextDocument &document, const QTextDocumentFragment *selection, QPrinter &printer);
 
 } // namespace orva

@@ -16,7 +16,7 @@
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
         orva::initialiseAppearance();                                                                        \
         orva::installAccessibleRoles();                                                                      \
-        orva::usePrinting(&orva::printingFunctions());                                                       \
+        orva::usePrinting(&orva::linkedPrinting());                                                          \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \

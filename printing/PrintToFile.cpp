@@ -1,4 +1,4 @@
-#include "report/PrintToFile.h"
+#include "printing/PrintToFile.h"
 
 #include "files/AtomicWrite.h"
 

@@ -1,4 +1,4 @@
-#include "report/ReportDocument.h"
+#include "printing/ReportPrint.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
@@ -8,8 +8,6 @@
 
 #include <memory>
 
-// Printing the report needs Qt's print support; it is built into the printing
-// module, apart from the document that the windows show.
 namespace orva {
 
 void printReport(const QTextDocument &document, const QTextDocumentFragment *selection, QPrinter &printer) {
