@@ -14,6 +14,7 @@
 #include "windows/common/FlowerPictures.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -76,9 +77,18 @@ private Q_SLOTS:
     void missingModuleIsReported();
 
 private:
+    QString pdfInfo(const QString &pdf) const;
+
     std::unique_ptr<testing::ProgramRun> app;
     QString pdftotext;
 };
+
+QString TestReportPrint::pdfInfo(const QString &pdf) const {
+    QProcess reader;
+    reader.start(QFileInfo(pdftotext).dir().filePath(QStringLiteral("pdfinfo")), {pdf});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
 
 void TestReportPrint::initTestCase() {
     pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -92,7 +102,7 @@ void TestReportPrint::init() {
 
 void TestReportPrint::cleanup() {
     app.reset();
-    orva::usePrinting(&orva::printingFunctions());
+    orva::usePrinting(&orva::linkedPrinting());
 }
 
 void TestReportPrint::print_data() {
@@ -102,25 +112,32 @@ void TestReportPrint::print_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QStringList>("printed"); // empty: no file at all
     QTest::addColumn<bool>("fromModule");     // the module file the program loads, not the linked code
+    QTest::addColumn<int>("tabs");            // Tab presses in the document after selecting
 
     QTest::newRow("whole document") << ""
-                                    << "" << false << true << wholeReport() << false;
+                                    << "" << false << true << wholeReport() << false << 0;
     QTest::newRow("selection") << "Sun Sign"
                                << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}}
-                               << false;
+                               << false << 0;
     QTest::newRow("selection over line breaks")
         << "ANN"
         << "January/5/1980" << true << true
-        << QStringList{"ANN LEE", {}, "Date Of Birth :- January/5/1980", {}} << false;
+        << QStringList{"ANN LEE", {}, "Date Of Birth :- January/5/1980", {}} << false << 0;
     QTest::newRow("selection, All chosen") << "Sun Sign"
-                                           << "Capricorn" << false << true << wholeReport() << false;
+                                           << "Capricorn" << false << true << wholeReport() << false << 0;
     QTest::newRow("cancelled") << ""
-                               << "" << false << false << QStringList{} << false;
+                               << "" << false << false << QStringList{} << false << 0;
     QTest::newRow("whole document, module file") << ""
-                                                 << "" << false << true << wholeReport() << true;
+                                                 << "" << false << true << wholeReport() << true << 0;
     QTest::newRow("selection, module file")
         << "Sun Sign"
-        << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}} << true;
+        << "Capricorn" << true << true << QStringList{"Sun Sign :- Capricorn", {}} << true << 0;
+    // Tab onto a link marks the link as selected; that is not the user's selection.
+    QTest::newRow("link reached by Tab") << ""
+                                         << "" << false << true << wholeReport() << false << 1;
+    QTest::newRow("selection, then a link reached by Tab")
+        << "Sun Sign"
+        << "Capricorn" << false << true << wholeReport() << false << 1;
 }
 
 void TestReportPrint::print() {
@@ -130,12 +147,13 @@ void TestReportPrint::print() {
     QFETCH(bool, accept);
     QFETCH(QStringList, printed);
     QFETCH(bool, fromModule);
+    QFETCH(int, tabs);
     if (fromModule) {
         QString problem;
-        const orva::PrintingFunctions *module =
+        orva::PrintingInterface *module =
             orva::loadPrintingModule(QStringLiteral(ORVA_PRINTING_MODULE_FILE), &problem);
         QVERIFY2(module, qPrintable(problem));
-        QVERIFY(module != &orva::printingFunctions());
+        QVERIFY(module != &orva::linkedPrinting());
         orva::usePrinting(module);
     }
 
@@ -160,10 +178,19 @@ void TestReportPrint::print() {
         selection.setPosition(rtb->document()->find(selectTo).selectionEnd(), QTextCursor::KeepAnchor);
         rtb->setTextCursor(selection);
     }
+    if (tabs > 0) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(rtb, Qt::Key_Tab);
+        QVERIFY(rtb->hasFocus());
+        QVERIFY(rtb->textCursor().charFormat().isAnchor());
+    }
     window.controls()->cmdPrint->click();
 
     QCOMPARE(app->seam.printRequests.size(), 1);
-    QCOMPARE(app->seam.printRequests.first().selectionPreset, !selectFrom.isEmpty());
+    QCOMPARE(app->seam.printRequests.first().selectionPreset, !selectFrom.isEmpty() && tabs == 0);
     if (printed.isEmpty()) {
         QVERIFY(!QFile::exists(pdf));
         return;
@@ -182,6 +209,15 @@ void TestReportPrint::print() {
     for (QString &line : lines)
         line.remove(QRegularExpression(QStringLiteral("\\s+$")));
     QCOMPARE(lines, printed);
+
+    // The report's title and the program as its maker, whole or in part.
+    const QString info = pdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +Devore Zudadoror Report - ANN LEE$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Orva Devore Zudadoror v1\\.45$"),
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
 }
 
 void TestReportPrint::failedPrintLeavesNoBrokenFile_data() {

@@ -13,6 +13,7 @@
 
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace orva {
 
@@ -42,7 +43,12 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     // Addresses in the text become links; a click opens only web pages.
     new WebAddressMarker(m_ui->RTB->document());
     connect(m_ui->RTB, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
+    connect(m_ui->RTB, &QTextBrowser::selectionChanged, this,
+            [this] { m_selected = m_ui->RTB->textCursor(); });
     buildReportDocument(*m_ui->RTB->document(), report, homePage());
+    // The printed document's title.
+    m_ui->RTB->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                              QStringLiteral("Devore Zudadoror Report - ") + report.birth.name);
     // The document opens at its first line, with nothing selected.
     m_ui->RTB->moveCursor(QTextCursor::Start);
     // First in the tab order; the window would otherwise open on Save, which
@@ -67,10 +73,18 @@ void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
     QDialog::keyPressEvent(event);
 }
 
+QTextCursor ReportDocumentWindow::userSelection() const {
+    const QTextCursor cursor = m_ui->RTB->textCursor();
+    if (cursor.hasSelection() && cursor.selectionStart() == m_selected.selectionStart() &&
+        cursor.selectionEnd() == m_selected.selectionEnd())
+        return cursor;
+    return QTextCursor(m_ui->RTB->document());
+}
+
 void ReportDocumentWindow::print() {
     QString failure;
-    if (const PrintingFunctions *functions = printing(&failure))
-        failure = functions->printDocument(m_seam, this, *m_ui->RTB->document(), m_ui->RTB->textCursor());
+    if (PrintingInterface *module = printing(&failure))
+        failure = module->printDocument(m_seam, this, *m_ui->RTB->document(), userSelection());
     if (!failure.isEmpty())
         m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
                        MsgIcon::Critical, MsgButtons::Ok);

@@ -3,6 +3,7 @@
 #include "engine/Report.h"
 
 #include <QDialog>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -35,9 +36,13 @@ protected:
 
 private:
     void openLink(const QUrl &link);
+    QTextCursor userSelection() const;
 
     Seam &m_seam;
     std::unique_ptr<Ui::ReportDocumentWindow> m_ui;
+    // The last selection the user made. Tab onto a link selects the link
+    // without a word; that selection is not the user's.
+    QTextCursor m_selected;
 };
 
 } // namespace orva
