@@ -58,6 +58,38 @@ private:
     QIcon m_icon;
 };
 
+template <class Option, class Change, class Draw>
+void drawCopyAs(const QStyleOption *option, Change change, Draw draw) {
+    Option copy(*qstyleoption_cast<const Option *>(option));
+    copy.palette = change(copy.palette);
+    draw(&copy);
+}
+
+// Draws a copy of `option` of its own type, with the palette `change` makes
+// of its own. False for a type not listed, which is not drawn.
+template <class... Options, class Change, class Draw>
+bool drawCopy(const QStyleOption *option, Change change, Draw draw) {
+    return ((option->type == Options::Type && option->version == Options::Version &&
+             (drawCopyAs<Options>(option, change, draw), true)) ||
+            ...);
+}
+
+template <class Change, class Draw>
+bool drawComplexCopy(const QStyleOption *option, Change change, Draw draw) {
+    return drawCopy<QStyleOptionComplex, QStyleOptionSlider, QStyleOptionSpinBox, QStyleOptionToolButton,
+                    QStyleOptionComboBox, QStyleOptionTitleBar, QStyleOptionGroupBox, QStyleOptionSizeGrip>(
+        option, change, draw);
+}
+
+template <class Change, class Draw> bool drawAnyCopy(const QStyleOption *option, Change change, Draw draw) {
+    return drawCopy<QStyleOption, QStyleOptionFocusRect, QStyleOptionFrame, QStyleOptionTabWidgetFrame,
+                    QStyleOptionTabBarBase, QStyleOptionHeader, QStyleOptionHeaderV2, QStyleOptionButton,
+                    QStyleOptionTab, QStyleOptionToolBar, QStyleOptionProgressBar, QStyleOptionMenuItem,
+                    QStyleOptionDockWidget, QStyleOptionViewItem, QStyleOptionToolBox, QStyleOptionRubberBand,
+                    QStyleOptionGraphicsItem>(option, change, draw) ||
+           drawComplexCopy(option, change, draw);
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle(QStyle *base)
@@ -87,37 +119,30 @@ QPalette ProgramStyle::lasting(const QPalette &palette) const {
     return found;
 }
 
-// The option is the caller's own (always a modifiable object in practice):
-// its palette is swapped for the lasting one only while the base style draws.
-template <class Option, class Draw> void ProgramStyle::drawLasting(const Option *option, Draw draw) const {
-    if (!option) {
-        draw(option);
-        return;
-    }
-    auto *changeable = const_cast<Option *>(option);
-    const QPalette original = changeable->palette;
-    changeable->palette = lasting(original);
-    draw(changeable);
-    changeable->palette = original;
-}
-
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const {
-    drawLasting(option,
-                [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+    const auto draw = [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); };
+    if (!option || !drawAnyCopy(
+                       option, [this](const QPalette &p) { return lasting(p); }, draw))
+        draw(option);
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const {
-    drawLasting(option,
-                [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    const auto draw = [&](const QStyleOption *o) { QProxyStyle::drawControl(element, o, painter, widget); };
+    if (!option || !drawAnyCopy(
+                       option, [this](const QPalette &p) { return lasting(p); }, draw))
+        draw(option);
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                       QPainter *painter, const QWidget *widget) const {
-    drawLasting(option, [&](const QStyleOptionComplex *o) {
+    const auto draw = [&](const QStyleOptionComplex *o) {
         QProxyStyle::drawComplexControl(control, o, painter, widget);
-    });
+    };
+    if (!option || !drawComplexCopy(
+                       option, [this](const QPalette &p) { return lasting(p); }, draw))
+        draw(option);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,

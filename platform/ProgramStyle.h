@@ -17,7 +17,9 @@ namespace orva {
 //    identity. Every paint then added a piece that was never found again,
 //    about 5 KB for each report shown, until the cache's 10 MB limit (plus the
 //    names, which the cache keeps longer). With palettes of the same colours
-//    made one, the pieces are found again and the cache stops growing.
+//    made one, the pieces are found again and the cache stops growing
+//    (soak_memory, bench/soak.cpp). The base style draws a copy of the option
+//    with that palette; an option type Qt adds later is drawn as it comes.
 // 2. The arrow of a menu bar's or tool bar's overflow button is read when it
 //    is first drawn. Every menu bar asks for it as it is made, and reading it
 //    loads all image format plugins, although our windows are wide enough
@@ -43,8 +45,6 @@ public:
     std::size_t heldPalettes() const { return m_palettes.size(); }
 
 private:
-    template <class Option, class Draw> void drawLasting(const Option *option, Draw draw) const;
-
     mutable std::deque<QPalette> m_palettes;
 };
 

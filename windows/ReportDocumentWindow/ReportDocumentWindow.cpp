@@ -47,8 +47,8 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
             [this] { m_selected = m_ui->RTB->textCursor(); });
     buildReportDocument(*m_ui->RTB->document(), report, homePage());
     // The printed document's title.
-    m_ui->RTB->document()->setMetaInformation(QTextDocument::DocumentTitle,
-                                              QStringLiteral("Devore Zudadoror Report - ") + report.birth.name);
+    m_ui->RTB->document()->setMetaInformation(
+        QTextDocument::DocumentTitle, QStringLiteral("Devore Zudadoror Report - ") + report.birth.name);
     // The document opens at its first line, with nothing selected.
     m_ui->RTB->moveCursor(QTextCursor::Start);
     // First in the tab order; the window would otherwise open on Save, which
