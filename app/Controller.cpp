@@ -2,6 +2,7 @@
 
 #include "app/UpdateReminder.h"
 #include "files/ReportFile.h"
+#include "platform/Appearance.h"
 #include "platform/Seam.h"
 #include "windows/AboutDialog/AboutDialog.h"
 #include "windows/EntryWindow/EntryWindow.h"
@@ -102,7 +103,8 @@ void Controller::start(const QString &file) {
     m_seam.acceptHandOvers([this](const QString &path) { openHandedOver(path); });
     m_seam.seedRandom();
     checkUpdateReminder(m_seam);
-    ensureEntryWindow()->show();
+    setProgramIconAfterFirstPaint(ensureEntryWindow());
+    m_entry->show();
     drawOffer();
     if (!file.isEmpty())
         openReportFile(file);

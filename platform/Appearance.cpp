@@ -129,27 +129,24 @@ private:
     }
 };
 
-// Sets the program's icon once, right after the next paint of any window.
-class IconAfterNextPaint final : public QObject {
+// Sets the program's icon once its window has painted for the first time.
+class IconAfterFirstPaint final : public QObject {
 public:
-    using QObject::QObject;
+    explicit IconAfterFirstPaint(QWidget *window)
+        : QObject(window) {
+        window->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            qApp->removeEventFilter(this);
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
             // Queued: the paint and its flush to the screen come first.
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(programIcon());
-                deleteLater();
-            });
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(programIcon()); });
+            deleteLater();
         }
         return false;
     }
-
-private:
-    bool m_done = false;
 };
 
 } // namespace
@@ -161,11 +158,10 @@ void initialiseAppearance() {
         QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
     if (!missingFonts().isEmpty())
         qApp->installEventFilter(new InstalledFontSheets(qApp));
-    setProgramIconAfterNextPaint();
 }
 
-void setProgramIconAfterNextPaint() {
-    qApp->installEventFilter(new IconAfterNextPaint(qApp));
+void setProgramIconAfterFirstPaint(QWidget *window) {
+    new IconAfterFirstPaint(window);
 }
 
 const QIcon &programIcon() {

@@ -10,17 +10,16 @@ namespace orva {
 
 // Registers the built-in pictures, sets the program's style, maps the layout's
 // fonts to the closest fonts the system has (also in style sheets, as they
-// are set) and gives the windows the program's icon once the first window
-// has painted. Call once, after the application object exists.
+// are set). Call once, after the application object exists.
 void initialiseAppearance();
 
 // The program's own icon, read when first asked for.
 const QIcon &programIcon();
 
-// Gives every window the program's icon right after the next paint of any
-// window. X11 title bars read the icon as each window is made, which would
-// decode its pictures before the first window is on screen.
-void setProgramIconAfterNextPaint();
+// Gives every window the program's icon right after `window` first paints.
+// X11 title bars read the icon as each window is made, which would decode its
+// pictures before the first window is on screen.
+void setProgramIconAfterFirstPaint(QWidget *window);
 
 // The family a layout's font is drawn with: the family itself where it is
 // installed, else the system's closest match (Verdana: DejaVu Sans).

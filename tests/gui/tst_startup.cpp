@@ -215,7 +215,6 @@ void TestStartUp::normalStartShowsOnlyTheEntryWindow() {
 // pictures are decoded only once the entry window is on screen.
 void TestStartUp::iconComesRightAfterTheFirstPaint() {
     QApplication::setWindowIcon(QIcon());
-    orva::setProgramIconAfterNextPaint();
     app->controller.start();
     orva::EntryWindow *entry = app->controller.entryWindow();
     QVERIFY(entry);
