@@ -5,7 +5,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class EntryWindow;
