@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
     cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
     fontconfig fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool x11-utils openbox imagemagick poppler-utils xdg-utils
+    xvfb xauth xdotool xclip x11-utils openbox imagemagick poppler-utils xdg-utils
     dbus dbus-x11 at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     clang libclang-rt-14-dev

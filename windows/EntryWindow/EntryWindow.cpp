@@ -6,16 +6,11 @@
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/LazyPopup.h"
+#include "windows/common/NameEdit.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace orva {
-
-namespace {
-constexpr char16_t kEnter = 13;
-constexpr char16_t kBackspace = 8;
-} // namespace
 
 EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     : QMainWindow(parent)
@@ -27,7 +22,8 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     setFixedBorder(this, Border::FixedSingle);
     wrapCaption(m_ui->cmdOpen);
     centreOnScreen(this);
-    m_ui->txtName->installEventFilter(this);
+    connect(m_ui->txtName, &NameEdit::refused, this,
+            [this] { inform(QStringLiteral("Please Enter only Letters")); });
 
     connect(m_ui->cmdProceed, &QPushButton::clicked, this, &EntryWindow::proceed);
     connect(m_ui->mnuGetMyReport, &QAction::triggered, this, &EntryWindow::proceed);
@@ -85,27 +81,6 @@ void EntryWindow::bringToFront(Offer offer) {
 
 void EntryWindow::focusFirstControl() {
     m_ui->txtName->setFocus();
-}
-
-std::optional<QChar> EntryWindow::filterNameCharacter(QChar typed) {
-    const char16_t code = typed.unicode();
-    if (code >= u'a' && code <= u'z')
-        return QChar(char16_t(code - u'a' + u'A'));
-    if ((code >= u'A' && code <= u'Z') || code == u' ' || code == kEnter || code == kBackspace)
-        return typed;
-    inform(QStringLiteral("Please Enter only Letters"));
-    return std::nullopt;
-}
-
-bool EntryWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_ui->txtName) {
-        const auto filter = [this](QChar typed) { return filterNameCharacter(typed); };
-        if (event->type() == QEvent::KeyPress)
-            return filterKeyPress(m_ui->txtName, static_cast<QKeyEvent *>(event), filter);
-        if (event->type() == QEvent::InputMethod)
-            filterInputMethod(event, filter);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void EntryWindow::proceed() {

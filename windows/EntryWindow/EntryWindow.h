@@ -5,7 +5,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class EntryWindow;
@@ -37,10 +36,6 @@ public:
     // Puts the keyboard focus where the window opens with it: the name box.
     void focusFirstControl();
 
-    // The name box's keystroke rule: letters become capitals; space, Enter
-    // and Backspace pass; anything else is refused with a message.
-    std::optional<QChar> filterNameCharacter(QChar typed);
-
 public Q_SLOTS:
     // Checks the entry; a refusal is shown here, a valid entry is requested.
     void proceed();
@@ -53,7 +48,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillLists();

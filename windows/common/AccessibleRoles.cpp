@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QTextLayout>
+#include <QValidator>
 
 #include <memory>
 
@@ -258,6 +260,169 @@ private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// A line edit as Qt describes it, except for its text attributes. Qt's own
+// reports an empty run at every offset; a screen reader that joins the runs
+// to find the words of a line (Orca splits a line by language that way)
+// then ends the line one character short and reads "ANN LE" for "ANN LEE".
+// Here the one run of plain text covers the whole text.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString value;
+        if (t == QAccessible::Value) {
+            if (box()->echoMode() == QLineEdit::Normal)
+                value = box()->text();
+            else if (box()->echoMode() != QLineEdit::NoEcho)
+                value = QString(box()->text().size(), u'*');
+        }
+        return value.isEmpty() ? QAccessibleWidget::text(t) : value;
+    }
+
+    void setText(QAccessible::Text t, const QString &text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString changed = text;
+        int position = 0;
+        if (box()->validator() && box()->validator()->validate(changed, position) != QValidator::Acceptable)
+            return;
+        box()->setText(changed);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (box()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        if (box()->echoMode() != QLineEdit::Normal)
+            s.passwordEdit = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text.
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset || !showsText())
+            return {};
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        *startOffset = 0;
+        *endOffset = count;
+        return {};
+    }
+
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                             int *endOffset) const override {
+        if (!showsText()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(caretFor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                         int *endOffset) const override {
+        if (!showsText()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(caretFor(offset), boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+                            int *endOffset) const override {
+        if (!showsText()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(caretFor(offset), boundary, startOffset, endOffset);
+    }
+
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *startOffset = box()->selectionStart();
+        *endOffset = box()->selectionEnd();
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+    // Where a character is drawn: measured from the caret, which the box
+    // places itself, scrolled text included.
+    QRect characterRect(int offset) const override {
+        const QString ch = text(offset, offset + 1);
+        if (ch.isEmpty())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QString shown = box()->text();
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) -
+                      metrics.horizontalAdvance(shown.left(box()->cursorPosition()));
+        const QRect local(x, caret.y(), metrics.horizontalAdvance(ch), caret.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+
+    // Editable text: the program's own way in, as a screen reader's edits
+    // have always been.
+    void deleteText(int startOffset, int endOffset) override {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override {
+        box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    bool showsText() const { return box()->echoMode() == QLineEdit::Normal; }
+    int caretFor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
@@ -266,6 +431,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
         return new ReadingTextAccessible(static_cast<ReadingText *>(widget));
     if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
         return new ListAccessible(static_cast<QComboBox *>(widget));
+    if (className == QLatin1String("QLineEdit"))
+        return new LineEditAccessible(static_cast<QLineEdit *>(widget));
     // Reached for plain frames and frames of our own (click panels): Qt's own
     // framed controls stop at their own class name first.
     if (className == QLatin1String("QFrame") || className == QLatin1String("QMainWindow") ||
