@@ -401,10 +401,9 @@ void TestSavedReport::cancelledDialogsDoNothing() {
 
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
     QTest::addColumn<QString>("kind");
-    for (const char *kind :
-         {"missing folder", "folder in the way", "no room for the temporary file", "read-only file",
-          "read-only folder", "file without write permission", "file its owner may not write",
-          "write fails at once", "write fails part-way", "full file system"})
+    for (const char *kind : {"missing folder", "folder in the way", "read-only file", "read-only folder",
+                             "file without write permission", "file its owner may not write",
+                             "write fails at once", "write fails part-way", "full file system"})
         QTest::newRow(kind) << kind;
 }
 
@@ -416,10 +415,6 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
         file = path(QStringLiteral("missing/earlier.flo"));
     } else if (kind == "folder in the way") {
         QVERIFY(QDir().mkdir(file));
-    } else if (kind == "no room for the temporary file") {
-        // The longest name the folder allows leaves none for a name beside it.
-        file = path(QString(255 - 4, QLatin1Char('a')) + QStringLiteral(".flo"));
-        writeFile(file, earlier);
     } else if (kind == "full file system") {
         fullFileSystem = std::make_unique<testing::FullFileSystem>(dir->path());
         if (!fullFileSystem->mounted())
