@@ -6,8 +6,8 @@
 // Replacing a file's contents so that it holds either all of its old bytes or
 // all of the new ones, whatever fails on the way (a full disk, a file-size
 // limit, a read-only file system), without any window.
-// Not QSaveFile: its "<name>.XXXXXX" can't be made beside a name of 249-255
-// bytes, and it follows any link (tst_atomicwrite: replaces, refusedLinks).
+// Not QSaveFile: it can't replace a file of 249-255 bytes' name ("<name>.XXXXXX" is too long), and
+// follows any link (tst_atomicwrite namesUpToTheLongestSave "existing", linksOnlyWhereTheKernelFollows).
 namespace orva {
 
 // Why a file or folder may not be written, or empty when it may. Refused are

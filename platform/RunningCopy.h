@@ -17,8 +17,8 @@ namespace orva {
 // over instead of being refused. The path's bytes ended by a NUL (which no
 // file name holds), then "ok\n" back once the running copy has taken it. Only
 // the user's own socket and copies are talked to.
-// Not QLocalServer: its address must fit 108 bytes (tst_runningcopy,
-// handOverInAnyFolder "long folder"), and Qt Network costs every start nine libraries.
+// Not QLocalServer: its address must fit 108 bytes (tst_runningcopy handOverInAnyFolder,
+// "folder path of 300 bytes"), and Qt Network costs every start nine more libraries.
 class RunningCopyLink : public QObject {
     Q_OBJECT
 public:
