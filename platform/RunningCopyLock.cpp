@@ -70,6 +70,11 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
+// The user's own, and nobody else may write to it.
+bool isPrivate(const struct stat &info) {
+    return info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The folder, made private to the user if it was missing. Empty when it may
 // hold the lock, else why not: only the user's own folder that nobody else
 // may write to keeps another user from taking or faking the lock.
@@ -87,7 +92,7 @@ QString folderProblem(const QByteArray &folder) {
     }
     if (!S_ISDIR(info.st_mode))
         return reasonFor(ENOTDIR);
-    if (info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if (!isPrivate(info))
         return QStringLiteral("The folder is not private to the user.");
     return {};
 }
@@ -128,6 +133,10 @@ bool RunningCopyLock::namesRunningCopy(const QByteArray &contents) {
 }
 
 bool RunningCopyLock::heldIn(const QString &folder) const {
+    // Another user's lock says nothing about this user's copies.
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !isPrivate(info))
+        return false;
     const QByteArray file = QFile::encodeName(QDir(folder).filePath(m_fileName));
     const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)

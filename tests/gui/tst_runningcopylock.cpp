@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,12 +165,21 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
     const QString fallback = dir.filePath(QStringLiteral("cache/app"));
     std::unique_ptr<testing::FullFileSystem> fs;
+    int heldThere = -1;
+    const auto release = qScopeGuard([&heldThere] {
+        if (heldThere >= 0)
+            ::close(heldThere);
+    });
     if (kind == "a file in the way") {
         QVERIFY(put(runtime, "not a folder"));
     } else if (kind == "another user's folder" || kind == "a folder everybody may write to") {
         // Where another user may put or hold the lock, it doesn't guard anything.
         QVERIFY(QDir().mkdir(runtime));
         const QByteArray native = QFile::encodeName(runtime);
+        // A lock held there, as by another user's running copy.
+        heldThere = ::open(QFile::encodeName(QDir(runtime).filePath(QStringLiteral("app.lock"))).constData(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(heldThere >= 0 && ::flock(heldThere, LOCK_EX | LOCK_NB) == 0);
         if (kind == "another user's folder") {
             if (::geteuid() != 0)
                 QSKIP("making a folder of another user needs root");
@@ -194,7 +206,7 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
     RunningCopyLock second({runtime, fallback}, QStringLiteral("app.lock"));
     QCOMPARE(second.claim(), Outcome::AnotherRuns);
     QCOMPARE(second.folder(), fallback);
-    QVERIFY(!QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("app.lock"))));
+    QCOMPARE(QFileInfo(QDir(runtime).filePath(QStringLiteral("app.lock"))).size(), 0);
 }
 
 void TestRunningCopyLock::lockWithoutRoomForItsWordsStillLocks_data() {
