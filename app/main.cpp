@@ -2,11 +2,13 @@
 #include "app/CommandLine.h"
 #include "app/Controller.h"
 #include "app/PlatformChoice.h"
+#include "files/AtomicWrite.h"
 #include "platform/QtSeam.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    orva::ignoreFileSizeSignal();
     orva::choosePlatform();
     QApplication app(argc, argv);
     orva::configureApplication();

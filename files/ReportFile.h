@@ -13,13 +13,19 @@ class QIODevice;
 // encoded line each, every line ended by CR LF.
 namespace orva {
 
+constexpr int kReportLineCount = 4;
+
+// The longest line read back, in bytes (one a character): a name up to this
+// long saved from the name box comes back unchanged.
+constexpr qsizetype kLongestLine = qsizetype(1) << 20;
+
 // Bounds that keep a wrong or hostile file from costing time or memory.
 struct ReadLimits {
-    qsizetype lineBytes = 4096;    // a longer line reads as empty text
-    qsizetype scanBytes = 1 << 20; // lines starting or ending beyond this are not read
+    qsizetype lineBytes = kLongestLine; // a longer line reads as empty text
+    // Lines starting or ending beyond this are not read; room for four
+    // longest lines with their CR LF.
+    qsizetype scanBytes = kReportLineCount * (kLongestLine + 2);
 };
-
-constexpr int kReportLineCount = 4;
 
 // The file's bytes for `values` (name, day, month, year), each through EncodeText.
 QByteArray encodeLines(const QStringList &values);
@@ -35,7 +41,8 @@ QStringList readLines(QIODevice &device, const ReadLimits &limits = {}, qsizetyp
 // (missing, a folder, a pipe, a device) has no lines; opening never blocks.
 QStringList readFile(const QString &path, const ReadLimits &limits = {});
 
-// Only a name ending in "flo" is taken for a report (checked before reading).
+// Only a name ending in "flo", in any case, is taken for a report (checked
+// before reading): whatever the save dialog writes opens again.
 bool hasReportName(const QString &path);
 // The report in a file, matched against the entry window's lists. Lines the
 // file does not have, or that cannot be read, count as empty.

@@ -2,7 +2,6 @@
 
 #include "platform/Printing.h"
 #include "platform/RunningCopy.h"
-#include "platform/RunningCopyLock.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <chrono>
 
@@ -179,48 +177,18 @@ void QtSeam::flushSettings() {
         m_settings->sync();
 }
 
-static QString runtimeFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
-}
-
 bool QtSeam::anotherCopyRunning() {
-    const QString runtime = runtimeFolder();
-    // A runtime folder that cannot hold the lock (full, read-only) gives way
-    // to a private folder in the user's cache.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    QStringList folders{runtime};
-    if (!cache.isEmpty())
-        folders.append(cache + QStringLiteral("/" ORVA_EXECUTABLE));
-    m_lock = std::make_unique<RunningCopyLock>(folders);
-    m_lockProblem.clear();
-    switch (m_lock->claim()) {
-    case RunningCopyLock::Outcome::Claimed:
-        return false;
-    case RunningCopyLock::Outcome::AnotherRuns:
-        return true;
-    case RunningCopyLock::Outcome::Failed:
-        m_lockProblem = m_lock->reason();
-        return false;
-    }
-    return false;
-}
-
-QString QtSeam::handOverSocket() const {
-    // Beside the lock, wherever that had to go.
-    const QString lockFolder = m_lock ? m_lock->folder() : QString();
-    return RunningCopyLink::socketPathIn(lockFolder.isEmpty() ? runtimeFolder() : lockFolder);
+    m_runningCopy = std::make_unique<RunningCopy>();
+    return m_runningCopy->anotherRuns();
 }
 
 bool QtSeam::handOverToRunningCopy(const QString &path) {
-    // Long enough for a copy that is busy starting up or drawing a report.
-    constexpr int kTimeoutMs = 5000;
-    return RunningCopyLink::handOver(handOverSocket(), path, kTimeoutMs);
+    return m_runningCopy && m_runningCopy->handOver(path);
 }
 
 void QtSeam::acceptHandOvers(std::function<void(const QString &)> open) {
-    m_link = std::make_unique<RunningCopyLink>(handOverSocket());
-    m_link->listen(std::move(open));
+    if (m_runningCopy)
+        m_runningCopy->acceptHandOvers(std::move(open));
 }
 
 void QtSeam::endProgram(int code) {

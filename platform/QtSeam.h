@@ -9,8 +9,7 @@ class QSettings;
 
 namespace orva {
 
-class RunningCopyLock;
-class RunningCopyLink;
+class RunningCopy;
 
 // The real implementation: Qt's dialogs, the desktop's URL handler, QSettings
 // on the XDG config path, the system clock and a lock file in the runtime folder.
@@ -32,7 +31,8 @@ public:
     void setSetting(const QString &section, const QString &key, const QString &value) override;
     void flushSettings() override;
     bool anotherCopyRunning() override;
-    QString runningCopyProblem() override { return m_lockProblem; }
+    // Without a lock, the copy runs unguarded (RunningCopy says so on stderr).
+    QString runningCopyProblem() override { return {}; }
     bool handOverToRunningCopy(const QString &path) override;
     void acceptHandOvers(std::function<void(const QString &)> open) override;
     void endProgram(int code) override;
@@ -42,13 +42,9 @@ public:
 
 private:
     QSettings &settings();
-    // Where the running copy listens for reports handed over.
-    QString handOverSocket() const;
 
     std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<RunningCopyLock> m_lock;
-    QString m_lockProblem;
-    std::unique_ptr<RunningCopyLink> m_link;
+    std::unique_ptr<RunningCopy> m_runningCopy;
     std::mt19937 m_random;
     bool m_endRequested = false;
     int m_exitCode = 0;

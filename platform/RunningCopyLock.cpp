@@ -70,24 +70,31 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
-// The folder, made private to the user if it was missing; false with errno.
-bool ensureFolder(const QByteArray &folder) {
+// The user's own, and nobody else may write to it.
+bool isPrivate(const struct stat &info) {
+    return info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder, made private to the user if it was missing. Empty when it may
+// hold the lock, else why not: only the user's own folder that nobody else
+// may write to keeps another user from taking or faking the lock.
+QString folderProblem(const QByteArray &folder) {
     struct stat info {};
-    if (::stat(folder.constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return true;
-        errno = ENOTDIR;
-        return false;
+    if (::stat(folder.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return reasonFor(errno);
+        errno = 0;
+        if (!QDir().mkpath(QFile::decodeName(folder)))
+            return reasonFor(errno != 0 ? errno : EACCES);
+        ::chmod(folder.constData(), 0700);
+        if (::stat(folder.constData(), &info) != 0)
+            return reasonFor(errno);
     }
-    if (errno != ENOENT)
-        return false;
-    if (!QDir().mkpath(QFile::decodeName(folder))) {
-        if (errno == 0)
-            errno = EACCES;
-        return false;
-    }
-    ::chmod(folder.constData(), 0700);
-    return true;
+    if (!S_ISDIR(info.st_mode))
+        return reasonFor(ENOTDIR);
+    if (!isPrivate(info))
+        return QStringLiteral("The folder is not private to the user.");
+    return {};
 }
 
 } // namespace
@@ -126,6 +133,10 @@ bool RunningCopyLock::namesRunningCopy(const QByteArray &contents) {
 }
 
 bool RunningCopyLock::heldIn(const QString &folder) const {
+    // Another user's lock says nothing about this user's copies.
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !isPrivate(info))
+        return false;
     const QByteArray file = QFile::encodeName(QDir(folder).filePath(m_fileName));
     const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -144,11 +155,9 @@ bool RunningCopyLock::heldIn(const QString &folder) const {
 }
 
 RunningCopyLock::Attempt RunningCopyLock::tryFolder(const QString &folder, QString &problem) {
-    const QByteArray nativeFolder = QFile::encodeName(folder);
-    if (!ensureFolder(nativeFolder)) {
-        problem = reasonFor(errno);
+    problem = folderProblem(QFile::encodeName(folder));
+    if (!problem.isEmpty())
         return Attempt::Unusable;
-    }
     const QString path = QDir(folder).filePath(m_fileName);
     const QByteArray file = QFile::encodeName(path);
     const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
@@ -162,7 +171,8 @@ RunningCopyLock::Attempt RunningCopyLock::tryFolder(const QString &folder, QStri
         problem = QStringLiteral("The lock is not an ordinary file.");
         return Attempt::Unusable;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked) {
         if (errno == EWOULDBLOCK) {
             ::close(fd);
             return Attempt::Held;
@@ -178,12 +188,18 @@ RunningCopyLock::Attempt RunningCopyLock::tryFolder(const QString &folder, QStri
             return Attempt::Held;
         }
     }
-    // Ours now, whatever the file said before.
+    // Ours now, whatever the file said before. The words only help where
+    // there is no flock(); a full disk or a file-size limit that keeps them
+    // out leaves the flock() itself as good as ever.
     const QByteArray contents = contentsForThisProcess();
     if (::ftruncate(fd, 0) != 0 || !writeAll(fd, contents) || (::fsync(fd) != 0 && errno != EINVAL)) {
-        problem = reasonFor(errno);
-        ::close(fd);
-        return Attempt::Unusable;
+        const int code = errno;
+        if (!locked) {
+            problem = reasonFor(code);
+            ::close(fd);
+            return Attempt::Unusable;
+        }
+        [[maybe_unused]] const int emptied = ::ftruncate(fd, 0);
     }
     m_fd = fd;
     m_path = path;
@@ -219,7 +235,7 @@ RunningCopyLock::Outcome RunningCopyLock::claim() {
     if (problems.isEmpty())
         problems.append(QStringLiteral("There is no folder for the lock."));
     m_reason = problems.join(QLatin1Char('\n'));
-    return Outcome::Failed;
+    return Outcome::Unguarded;
 }
 
 } // namespace orva

@@ -7,7 +7,10 @@
 namespace orva {
 
 // The claim of the one running copy of the program, without any window: a
-// lock file in the first of a list of private folders that can hold one.
+// lock file in the first of a list of folders that can hold one. A folder
+// counts only if it is the user's own and nobody else may write to it.
+// Not QLockFile: it takes over a lock file with garbage in it only once the
+// file is 30 s old (tst_runningcopylock leftOverLocksAreTakenOver, "garbage").
 //
 // The claim is an exclusive flock() on the open lock file, which the system
 // lets go of the moment its holder ends, however it ends. So what a lock file
@@ -21,7 +24,7 @@ public:
     enum class Outcome {
         Claimed,     // this copy runs alone
         AnotherRuns, // a running copy holds the lock
-        Failed,      // no folder could hold a lock; reason() says why
+        Unguarded,   // no folder could hold a lock; reason() says why
     };
 
     // `folders` in order of preference; each is created (private to the
@@ -37,7 +40,7 @@ public:
     // The folder of the lock: this copy's after Claimed, the running copy's
     // after AnotherRuns. What the two copies share beside it goes there too.
     QString folder() const { return m_folder; }
-    // After Failed: each folder with what went wrong there, one a line.
+    // After Unguarded: each folder with what went wrong there, one a line.
     QString reason() const { return m_reason; }
 
     // What the lock file of this process says: process id, program name and

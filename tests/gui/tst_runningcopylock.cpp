@@ -1,12 +1,18 @@
+#include "files/AtomicWrite.h"
 #include "platform/RunningCopyLock.h"
 #include "tests/support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +49,8 @@ qint64 endedPid() {
 class TestRunningCopyLock : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // As the program does first thing: a write beyond a file-size limit fails.
+    void initTestCase() { orva::ignoreFileSizeSignal(); }
     void leftOverLocksAreTakenOver_data();
     void leftOverLocksAreTakenOver();
     void runningCopyKeepsItsLock();
@@ -50,6 +58,8 @@ private Q_SLOTS:
     void runningCopyIsRecognisedByWhatItsLockSays();
     void unusableFolderGivesWayToTheNext_data();
     void unusableFolderGivesWayToTheNext();
+    void lockWithoutRoomForItsWordsStillLocks_data();
+    void lockWithoutRoomForItsWordsStillLocks();
     void noUsableFolderIsAFailureNotAnotherCopy();
 };
 
@@ -143,7 +153,8 @@ void TestRunningCopyLock::runningCopyIsRecognisedByWhatItsLockSays() {
 
 void TestRunningCopyLock::unusableFolderGivesWayToTheNext_data() {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"a file in the way", "full file system", "read-only file system"})
+    for (const char *kind : {"a file in the way", "read-only file system", "another user's folder",
+                             "a folder everybody may write to"})
         QTest::newRow(kind) << kind;
 }
 
@@ -154,15 +165,33 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
     const QString fallback = dir.filePath(QStringLiteral("cache/app"));
     std::unique_ptr<testing::FullFileSystem> fs;
+    int heldThere = -1;
+    const auto release = qScopeGuard([&heldThere] {
+        if (heldThere >= 0)
+            ::close(heldThere);
+    });
     if (kind == "a file in the way") {
         QVERIFY(put(runtime, "not a folder"));
+    } else if (kind == "another user's folder" || kind == "a folder everybody may write to") {
+        // Where another user may put or hold the lock, it doesn't guard anything.
+        QVERIFY(QDir().mkdir(runtime));
+        const QByteArray native = QFile::encodeName(runtime);
+        // A lock held there, as by another user's running copy.
+        heldThere = ::open(QFile::encodeName(QDir(runtime).filePath(QStringLiteral("app.lock"))).constData(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(heldThere >= 0 && ::flock(heldThere, LOCK_EX | LOCK_NB) == 0);
+        if (kind == "another user's folder") {
+            if (::geteuid() != 0)
+                QSKIP("making a folder of another user needs root");
+            QVERIFY(::chown(native.constData(), 34567, 34567) == 0 && ::chmod(native.constData(), 0700) == 0);
+        } else {
+            QVERIFY(::chmod(native.constData(), 01777) == 0);
+        }
     } else {
         QVERIFY(QDir().mkdir(runtime));
-        fs = std::make_unique<testing::FullFileSystem>(runtime, kind == "read-only file system");
+        fs = std::make_unique<testing::FullFileSystem>(runtime, true);
         if (!fs->mounted())
             QSKIP("no small file system can be mounted here (needs root)");
-        if (kind == "full file system")
-            QVERIFY(fs->fill());
     }
 
     RunningCopyLock lock({runtime, fallback}, QStringLiteral("app.lock"));
@@ -177,6 +206,44 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
     RunningCopyLock second({runtime, fallback}, QStringLiteral("app.lock"));
     QCOMPARE(second.claim(), Outcome::AnotherRuns);
     QCOMPARE(second.folder(), fallback);
+    QCOMPARE(QFileInfo(QDir(runtime).filePath(QStringLiteral("app.lock"))).size(), 0);
+}
+
+void TestRunningCopyLock::lockWithoutRoomForItsWordsStillLocks_data() {
+    QTest::addColumn<bool>("fullFileSystem"); // else a file-size limit of 0 bytes
+    QTest::newRow("full file system") << true;
+    QTest::newRow("file-size limit") << false;
+}
+
+// flock() needs no room: a lock file that stays empty still keeps later
+// copies out, and nothing is left in the next folder.
+void TestRunningCopyLock::lockWithoutRoomForItsWordsStillLocks() {
+    QFETCH(bool, fullFileSystem);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    const QString fallback = dir.filePath(QStringLiteral("cache/app"));
+    QVERIFY(QDir().mkdir(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::unique_ptr<testing::FullFileSystem> fs;
+    std::unique_ptr<testing::FileSizeLimit> limit;
+    if (fullFileSystem) {
+        fs = std::make_unique<testing::FullFileSystem>(runtime);
+        if (!fs->mounted())
+            QSKIP("no small file system can be mounted here (needs root)");
+        QVERIFY(fs->fill());
+    } else {
+        limit = std::make_unique<testing::FileSizeLimit>(0);
+        QVERIFY(limit->active());
+    }
+
+    RunningCopyLock lock({runtime, fallback}, QStringLiteral("app.lock"));
+    QCOMPARE(lock.claim(), Outcome::Claimed);
+    QCOMPARE(lock.folder(), runtime);
+    RunningCopyLock second({runtime, fallback}, QStringLiteral("app.lock"));
+    QCOMPARE(second.claim(), Outcome::AnotherRuns);
+    QCOMPARE(second.folder(), runtime);
+    QVERIFY(!QFileInfo::exists(fallback));
 }
 
 void TestRunningCopyLock::noUsableFolderIsAFailureNotAnotherCopy() {
@@ -185,7 +252,7 @@ void TestRunningCopyLock::noUsableFolderIsAFailureNotAnotherCopy() {
     const QString blocked = dir.filePath(QStringLiteral("blocked"));
     QVERIFY(put(blocked, "not a folder"));
     RunningCopyLock lock({blocked, blocked + QStringLiteral("/deeper")}, QStringLiteral("app.lock"));
-    QCOMPARE(lock.claim(), Outcome::Failed);
+    QCOMPARE(lock.claim(), Outcome::Unguarded);
     const QString notAFolder = qt_error_string(ENOTDIR);
     QCOMPARE(lock.reason(), QStringLiteral("%1: %2\n%1/deeper: %2").arg(blocked, notAFolder));
 }

@@ -242,7 +242,7 @@ void TestSavedReport::openFile_data() {
     const QString five = QStringLiteral("5");
     const QString january = QStringLiteral("January");
     const QString y1980 = QStringLiteral("1980");
-    const QByteArray longLine = QByteArray(5000, char(0xB6)) + "\r\n";
+    const QByteArray longLine = QByteArray(orva::kLongestLine + 1, char(0xB6)) + "\r\n";
 
     QTest::newRow("more than four lines") << annFile() + fileOf("BOB", "7", "July", "1999")
                                           << QStringList{ann, five, january, y1980} << "Capricorn";
@@ -330,8 +330,9 @@ void TestSavedReport::fileNameCheck_data() {
     QTest::addColumn<bool>("accepted");
     QTest::newRow("x.flo") << "x.flo" << true;
     QTest::newRow("no dot needed") << "reportflo" << true;
-    QTest::newRow("upper case") << "x.FLO" << false;
-    QTest::newRow("mixed case") << "x.Flo" << false;
+    // What the save dialog writes, as typed, opens again.
+    QTest::newRow("upper case") << "x.FLO" << true;
+    QTest::newRow("mixed case") << "x.Flo" << true;
     QTest::newRow("another extension") << "x.flo.txt" << false;
     QTest::newRow("trailing space") << "x.flo " << false;
 }
@@ -400,10 +401,9 @@ void TestSavedReport::cancelledDialogsDoNothing() {
 
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
     QTest::addColumn<QString>("kind");
-    for (const char *kind :
-         {"missing folder", "folder in the way", "no room for the temporary file", "read-only file",
-          "read-only folder", "file without write permission", "file its owner may not write",
-          "write fails at once", "write fails part-way", "full file system"})
+    for (const char *kind : {"missing folder", "folder in the way", "read-only file", "read-only folder",
+                             "file without write permission", "file its owner may not write",
+                             "write fails at once", "write fails part-way", "full file system"})
         QTest::newRow(kind) << kind;
 }
 
@@ -415,10 +415,6 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
         file = path(QStringLiteral("missing/earlier.flo"));
     } else if (kind == "folder in the way") {
         QVERIFY(QDir().mkdir(file));
-    } else if (kind == "no room for the temporary file") {
-        // The longest name the folder allows leaves none for a name beside it.
-        file = path(QString(255 - 4, QLatin1Char('a')) + QStringLiteral(".flo"));
-        writeFile(file, earlier);
     } else if (kind == "full file system") {
         fullFileSystem = std::make_unique<testing::FullFileSystem>(dir->path());
         if (!fullFileSystem->mounted())

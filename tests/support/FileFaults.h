@@ -5,19 +5,19 @@
 #include <QFile>
 #include <QString>
 
-#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace testing {
 
-// While it lives, no file of this process can grow beyond `bytes`: a write
-// past that fails with EFBIG (SIGXFSZ is ignored), as on a full disk. Needs no
-// privileges: only the soft limit is lowered, and raised again afterwards.
+// While it lives, no file of this process can grow beyond `bytes`. The signal
+// is left as the process has it: only a process set up as the program is
+// (orva::ignoreFileSizeSignal) sees a write past the limit fail with EFBIG, as
+// on a full disk; any other ends with SIGXFSZ. Needs no privileges: only the
+// soft limit is lowered, and raised again afterwards.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         m_active = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         if (m_active) {
             struct rlimit lowered = m_old;
@@ -28,7 +28,6 @@ public:
     ~FileSizeLimit() {
         if (m_active)
             ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
@@ -36,7 +35,6 @@ public:
 
 private:
     struct rlimit m_old {};
-    void (*m_oldHandler)(int) = SIG_DFL;
     bool m_active = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/AtomicWrite.h"
 #include "platform/Appearance.h"
 #include "windows/common/AccessibleRoles.h"
 #include "printing/ReportPrinting.h"
@@ -12,6 +13,7 @@
 // linked in rather than loaded.
 #define ORVA_TEST_MAIN(TestObject)                                                                           \
     int main(int argc, char *argv[]) {                                                                       \
+        orva::ignoreFileSizeSignal();                                                                        \
         QApplication app(argc, argv);                                                                        \
         QApplication::setQuitOnLastWindowClosed(false);                                                      \
         orva::initialiseAppearance();                                                                        \

@@ -132,14 +132,19 @@ void TestLineCodec::lines_data() {
     QTest::newRow("last line without CR LF") << a + "\r\n" + b << QStringList({sa, sb});
     QTest::newRow("lone CR or LF does not end a line") << a + "\r" + b + "\n" + a + "\r\r\n"
                                                        << QStringList({QStringLiteral("aba")});
-    QTest::newRow("line of 4096 bytes is kept")
-        << a.repeated(4096) + "\r\n" + b << QStringList({sa.repeated(4096), sb});
-    QTest::newRow("longer line reads as empty") << a.repeated(4097) + "\r\n" + b + "\r\n"
+    // What the name box takes comes back: a name of 5,000 letters, and four
+    // lines of the longest length.
+    QTest::newRow("name of 5,000 letters is kept")
+        << a.repeated(5000) + "\r\n" + b << QStringList({sa.repeated(5000), sb});
+    const qsizetype longest = orva::kLongestLine;
+    QTest::newRow("four longest lines are kept")
+        << (a.repeated(longest) + "\r\n").repeated(4) << QStringList(4, sa.repeated(longest));
+    QTest::newRow("longer line reads as empty") << a.repeated(longest + 1) + "\r\n" + b + "\r\n"
                                                 << QStringList({QString(), sb});
     QTest::newRow("long last line without CR LF")
-        << b + "\r\n" + a.repeated(9000) << QStringList({sb, QString()});
-    QTest::newRow("lines beyond the scanned first MiB are not read")
-        << QByteArray(1 << 20, 'x') + "\r\n" + b + "\r\n"
+        << b + "\r\n" + a.repeated(longest + 1) << QStringList({sb, QString()});
+    QTest::newRow("lines beyond the scanned bytes are not read")
+        << QByteArray(orva::ReadLimits{}.scanBytes, 'x') + "\r\n" + b + "\r\n"
         << QStringList();
 }
 
