@@ -139,7 +139,7 @@ QStringList readFile(const QString &path, const ReadLimits &limits) {
 }
 
 bool hasReportName(const QString &path) {
-    return path.endsWith(QStringLiteral("flo"), Qt::CaseInsensitive);
+    return path.endsWith(QStringLiteral("flo"), Qt::CaseSensitive);
 }
 
 SavedEntry readReport(const QString &path) {

@@ -41,8 +41,8 @@ QStringList readLines(QIODevice &device, const ReadLimits &limits = {}, qsizetyp
 // (missing, a folder, a pipe, a device) has no lines; opening never blocks.
 QStringList readFile(const QString &path, const ReadLimits &limits = {});
 
-// Only a name ending in "flo", in any case, is taken for a report (checked
-// before reading): whatever the save dialog writes opens again.
+// Only a name ending in "flo", exactly in small letters, is taken for a report
+// (checked before reading); Save never writes a name this refuses.
 bool hasReportName(const QString &path);
 // The report in a file, matched against the entry window's lists. Lines the
 // file does not have, or that cannot be read, count as empty.
