@@ -168,10 +168,10 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
         orva::EntryWindow *entry = app->entry();
         entry->show();
         Ui::EntryWindow *form = entry->controls();
-        form->txtName->setText(QStringLiteral("ANN LEE"));
-        form->cboMonth->setCurrentIndex(month);
-        form->cboDate->setCurrentIndex(day);
-        form->cboYear->setCurrentIndex(80);
+        form->nameEdit->setText(QStringLiteral("ANN LEE"));
+        form->monthList->setCurrentIndex(month);
+        form->dayList->setCurrentIndex(day);
+        form->yearList->setCurrentIndex(80);
         entry->proceed();
         view = app->controller.reportView();
         QVERIFY(view);
@@ -179,7 +179,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
     }
 
     const qreal ratio = screenRatio();
-    const QLabel *box = view->controls()->picFlower;
+    const QLabel *box = view->controls()->flowerPicture;
     const QPixmap shown = box->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.size(), size * ratio);
@@ -201,8 +201,8 @@ void TestHiDpi::programIconForScreen_data() {
 void TestHiDpi::programIconForScreen() {
     QFETCH(bool, aboutBox);
 
-    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->picIcon
-                                  : app->own(new orva::ExitWindow(app->seam))->controls()->Picture1;
+    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->programIcon
+                                  : app->own(new orva::ExitWindow(app->seam))->controls()->programIcon;
     const qreal ratio = screenRatio();
     const QPixmap shown = icon->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);

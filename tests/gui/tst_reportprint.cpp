@@ -153,14 +153,14 @@ void TestReportPrint::print() {
     const orva::Report report{{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()};
     orva::ReportDocumentWindow window(app->seam, report);
     window.show();
-    QTextBrowser *rtb = window.controls()->RTB;
+    QTextBrowser *rtb = window.controls()->reportText;
     if (!selectFrom.isEmpty()) {
         QTextCursor selection = rtb->document()->find(selectFrom);
         selection.setPosition(selection.selectionStart());
         selection.setPosition(rtb->document()->find(selectTo).selectionEnd(), QTextCursor::KeepAnchor);
         rtb->setTextCursor(selection);
     }
-    window.controls()->cmdPrint->click();
+    window.controls()->printButton->click();
 
     QCOMPARE(app->seam.printRequests.size(), 1);
     QCOMPARE(app->seam.printRequests.first().selectionPreset, !selectFrom.isEmpty());
@@ -233,7 +233,7 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         std::unique_ptr<testing::FileSizeLimit> limit;
         if (kind == "limit")
             limit = std::make_unique<testing::FileSizeLimit>(earlier.size() + 100);
-        window.controls()->cmdPrint->click();
+        window.controls()->printButton->click();
     }
 
     QCOMPARE(app->seam.messages.size(), 1);
@@ -253,7 +253,7 @@ void TestReportPrint::missingModuleIsReported() {
     orva::usePrinting(nullptr);
     orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
     window.show();
-    window.controls()->cmdPrint->click();
+    window.controls()->printButton->click();
 
     QVERIFY(app->seam.printRequests.isEmpty());
     QCOMPARE(app->seam.messages.size(), 1);

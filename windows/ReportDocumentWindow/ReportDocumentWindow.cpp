@@ -27,27 +27,27 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
     m_ui->setupUi(this);
     setFixedBorder(this, Border::FixedSingle);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
-    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);
     pressFocusedButtonOnEnter(this);
     const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
-    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
-    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
-    connect(m_ui->Label1, &LinkLabel::clicked, this, opens(WebPage::Home));
-    connect(m_ui->Label14, &LinkLabel::clicked, this, opens(WebPage::Home));
-    fitToTextCentred(m_ui->Label1, kBannerCentreTwips);
-    fitToTextCentred(m_ui->Label14, kBannerCentreTwips);
+    connect(m_ui->cobrandLink, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
+    connect(m_ui->fullBrandLink, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
+    connect(m_ui->websiteLink, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->forumLink, &LinkLabel::clicked, this, opens(WebPage::Home));
+    fitToTextCentred(m_ui->websiteLink, kBannerCentreTwips);
+    fitToTextCentred(m_ui->forumLink, kBannerCentreTwips);
     centreOnScreen(this);
 
     // Addresses in the text become links; a click opens only web pages.
-    new WebAddressMarker(m_ui->RTB->document());
-    connect(m_ui->RTB, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
-    buildReportDocument(*m_ui->RTB->document(), report, homePage());
+    new WebAddressMarker(m_ui->reportText->document());
+    connect(m_ui->reportText, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
+    buildReportDocument(*m_ui->reportText->document(), report, homePage());
     // The document opens at its first line, with nothing selected.
-    m_ui->RTB->moveCursor(QTextCursor::Start);
+    m_ui->reportText->moveCursor(QTextCursor::Start);
     // First in the tab order; the window would otherwise open on Save, which
     // comes first among its children.
-    m_ui->RTB->setFocus();
+    m_ui->reportText->setFocus();
 }
 
 ReportDocumentWindow::~ReportDocumentWindow() = default;
@@ -70,7 +70,8 @@ void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
 void ReportDocumentWindow::print() {
     QString failure;
     if (const PrintingFunctions *functions = printing(&failure))
-        failure = functions->printDocument(m_seam, this, *m_ui->RTB->document(), m_ui->RTB->textCursor());
+        failure = functions->printDocument(m_seam, this, *m_ui->reportText->document(),
+                                           m_ui->reportText->textCursor());
     if (!failure.isEmpty())
         m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
                        MsgIcon::Critical, MsgButtons::Ok);

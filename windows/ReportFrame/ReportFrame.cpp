@@ -20,7 +20,8 @@ constexpr QSize kRestoredClientSize(627, 463);
 ReportFrame::ReportFrame(ReportView *view, QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this)) {
-    setObjectName(QStringLiteral("frmMDI"));
+    setObjectName(QStringLiteral("reportFrame"));
+    setProperty("layoutName", QStringLiteral("frmMDI"));
     setWindowTitle(windowCaption());
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(0xC0, 0xC0, 0xFF));
@@ -51,7 +52,7 @@ float ReportFrame::childLeftTwips(float screenWidthTwips, float childWidthTwips)
 void ReportFrame::placeView(ReportView *view) {
     m_view = view;
     m_sub = m_area->addSubWindow(view, Qt::FramelessWindowHint);
-    m_sub->setObjectName(QStringLiteral("frmDisplayHost"));
+    m_sub->setObjectName(QStringLiteral("reportViewHost"));
     // The host is no stop of its own: Tab goes from the view's last stop
     // straight back to its first.
     m_sub->setFocusPolicy(Qt::NoFocus);
