@@ -2,6 +2,7 @@
 #include "ui_AboutDialog.h"
 
 #include "platform/Appearance.h"
+#include "platform/Seam.h"
 #include "platform/WebPages.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,8 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     setFixedBorder(this, Border::FixedDialog);

@@ -22,6 +22,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
     for (QComboBox *list : {m_ui->dayList, m_ui->monthList, m_ui->yearList})
         buildPopupOnFirstOpen(list);
     setFixedBorder(this, Border::FixedSingle);

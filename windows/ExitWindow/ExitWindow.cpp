@@ -61,6 +61,8 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     setPalette(look);
 
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     // Fixed single border: title bar with system menu and close box only.

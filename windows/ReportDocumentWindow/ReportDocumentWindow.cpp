@@ -26,6 +26,7 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
     setFixedBorder(this, Border::FixedSingle);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
     connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);

@@ -2,6 +2,7 @@
 #include "ui_ReportView.h"
 
 #include "platform/Appearance.h"
+#include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/FlowerPictures.h"
 #include "windows/common/TextFit.h"
@@ -22,6 +23,7 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
     // The layout's picture, drawn for this screen where it is a dense one.
     if (devicePixelRatioF() > 1.0)
         m_ui->flowerPicture->setPixmap(flowerPicture(1, devicePixelRatioF()));
