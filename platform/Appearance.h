@@ -8,9 +8,9 @@ class QWidget;
 
 namespace orva {
 
-// Registers the built-in pictures, sets the program's style, maps the layout's
-// fonts to the closest fonts the system has (also in style sheets, as they
-// are set) and gives the windows the program's icon once the first window
+// Registers the built-in pictures, sets the program's style and its one style
+// sheet, maps the layout's fonts to the closest fonts the system has (also in
+// that sheet) and gives the windows the program's icon once the first window
 // has painted. Call once, after the application object exists.
 void initialiseAppearance();
 

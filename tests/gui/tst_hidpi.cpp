@@ -1,5 +1,6 @@
 // The pictures on screens of different density. ctest runs this test twice:
 // on an ordinary screen and, with ORVA_SCREEN_RATIO=2, on one scaled by 2.
+#include "platform/ProgramStyle.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_AboutDialog.h"
@@ -234,10 +235,10 @@ void TestHiDpi::overflowArrowAsTheStylesOwn() {
     // wanted, and must answer as the arrow of the style it wraps.
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
-    QVERIFY(style);
-    const QIcon wrapped = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The application's style is the program's sheet over this one.
+    const orva::ProgramStyle style;
+    const QIcon wrapped = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     compareIcons(icon, wrapped, size, ratio);
 }

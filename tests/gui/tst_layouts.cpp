@@ -578,25 +578,22 @@ void TestLayouts::frameRestoredClientArea() {
     QTRY_VERIFY(!frame->windowIcon().isNull());
 }
 
-// A style sheet's layout fonts become the family they are drawn with, also
-// for controls that read the sheet while they were being made (a line edit
+// The program's style sheet names the family each layout font is drawn
+// with, also for controls that read it while they are being made (a line edit
 // does): where Verdana is missing they ask for DejaVu Sans by name, in the
 // sizes and weights the sheet gives.
 void TestLayouts::controlsAskForTheInstalledFamily() {
-    QWidget window;
-    auto *panel = new QWidget(&window);
-    panel->setStyleSheet(QStringLiteral("* { font: 8.25pt \"Verdana\"; }\n"
-                                        "#box { font: bold 9pt \"MS Sans Serif\"; }"));
-    auto *line = new QLineEdit(panel);
-    auto *box = new QPushButton(panel);
-    box->setObjectName(QStringLiteral("box"));
-    window.ensurePolished();
-
+    QWidget *entry = openWindow(*app, QStringLiteral("entry window"));
+    const QWidget *line = control(entry, QStringLiteral("txtName"));
     QCOMPARE(line->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QCOMPARE(line->font().pointSizeF(), 8.25);
-    QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
-    QCOMPARE(box->font().pointSizeF(), 9.0);
+    const QWidget *box = control(entry, QStringLiteral("Frame1"));
+    QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QVERIFY(box->font().bold());
+
+    const QWidget *title = control(openWindow(*app, QStringLiteral("exit window")), QStringLiteral("Label1"));
+    QCOMPARE(title->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(title->font().pointSizeF(), 18.0);
 }
 
 ORVA_TEST_MAIN(TestLayouts)

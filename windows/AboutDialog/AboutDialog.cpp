@@ -13,12 +13,13 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     : QDialog(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
+    // Before the controls exist: a new frame re-styles every control it holds.
+    setFixedBorder(this, Border::FixedDialog);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
     m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    setFixedBorder(this, Border::FixedDialog);
     centreOnScreen(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::Home); });

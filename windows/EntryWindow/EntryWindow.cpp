@@ -21,11 +21,12 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     : QMainWindow(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
+    // Before the controls exist: a new frame re-styles every control it holds.
+    setFixedBorder(this, Border::FixedSingle);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
     for (QComboBox *list : {m_ui->dayList, m_ui->monthList, m_ui->yearList})
         buildPopupOnFirstOpen(list);
-    setFixedBorder(this, Border::FixedSingle);
     wrapCaption(m_ui->openButton);
     centreOnScreen(this);
     m_ui->nameEdit->installEventFilter(this);

@@ -60,14 +60,15 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     look.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     setPalette(look);
 
+    // Fixed single border: title bar with system menu and close box only;
+    // set before the controls exist, as a new frame re-styles every control.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
     m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    // Fixed single border: title bar with system menu and close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     m_ui->titleText->adjustSize();
     constexpr int kFrameEdge = 2;
     sizeToText(m_ui->homeLink, m_ui->catalogueBox->width() - m_ui->homeLink->x() - kFrameEdge);

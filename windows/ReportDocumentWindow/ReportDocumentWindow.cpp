@@ -25,9 +25,10 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     : QDialog(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
+    // Before the controls exist: a new frame re-styles every control it holds.
+    setFixedBorder(this, Border::FixedSingle);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
-    setFixedBorder(this, Border::FixedSingle);
     connect(m_ui->saveButton, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
     connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);
     pressFocusedButtonOnEnter(this);
