@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -12,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -97,13 +97,12 @@ const QList<std::pair<QString, QString>> &missingFonts() {
 // the end: a large part of the first window's start-up where Verdana is
 // missing.
 QString programStyleSheet() {
-    QFile file(QStringLiteral(":/program.qss"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString sheet = QString::fromUtf8(file.readAll());
+    // Stored uncompressed (resources.qrc), so this reads it in place.
+    const QResource file(QStringLiteral(":/program.qss"));
+    QString sheet = QString::fromUtf8(file.uncompressedData());
     for (const auto &[family, substitute] : missingFonts())
         sheet.replace(QLatin1Char('"') + family + QLatin1Char('"'),
-                      QLatin1Char('"') + substitute + QLatin1Char('"'), Qt::CaseInsensitive);
+                      QLatin1Char('"') + substitute + QLatin1Char('"'));
     return sheet;
 }
 

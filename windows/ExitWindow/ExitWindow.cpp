@@ -6,6 +6,7 @@
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
+#include "windows/common/TextFit.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -36,16 +37,6 @@ const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
 // Sizes a label to its text within `room` pixels. The substitute face runs
 // wider than the layout's, so a text that would cross the edge of its frame
 // gets narrower letters instead of being cut off.
-void sizeToText(QLabel *label, int room) {
-    label->adjustSize();
-    QFont font = label->font();
-    // Stretch is matched to the nearest face or synthesised, so step until it fits.
-    for (int stretch = 98; label->width() > room && stretch >= 70; stretch -= 2) {
-        font.setStretch(stretch);
-        label->setFont(font);
-        label->adjustSize();
-    }
-}
 
 } // namespace
 
@@ -71,7 +62,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     m_ui->titleText->adjustSize();
     constexpr int kFrameEdge = 2;
-    sizeToText(m_ui->homeLink, m_ui->catalogueBox->width() - m_ui->homeLink->x() - kFrameEdge);
+    fitToTextWithin(m_ui->homeLink, m_ui->catalogueBox->width() - m_ui->homeLink->x() - kFrameEdge);
 
     const std::array<QWidget *, 5> boxes{m_ui->yourNameEdit, m_ui->yourEmailEdit, m_ui->messageEdit,
                                          m_ui->friendNameEdit, m_ui->friendEmailEdit};

@@ -26,4 +26,15 @@ void fitToTextCentred(QLabel *label, int centreTwips) {
     label->setGeometry(qRound(centre - size.width() / 2.0), label->y(), size.width(), size.height());
 }
 
+void fitToTextWithin(QLabel *label, int room) {
+    label->adjustSize();
+    QFont font = label->font();
+    // Stretch is matched to the nearest face or synthesised, so step until it fits.
+    for (int stretch = 98; label->width() > room && stretch >= 70; stretch -= 2) {
+        font.setStretch(stretch);
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
 } // namespace orva
