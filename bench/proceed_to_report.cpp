@@ -44,9 +44,9 @@ int main(int argc, char *argv[]) {
     const int months[] = {0, 3, 6, 9};
     for (int i = 0; i < runs; ++i) {
         orva::EntryWindow *entry = controller.entryWindow();
-        entry->controls()->txtName->setText(QStringLiteral("ANN LEE"));
-        entry->controls()->cboMonth->setCurrentIndex(months[i % 4]);
-        entry->controls()->cboDate->setCurrentIndex(i % 28);
+        entry->controls()->nameEdit->setText(QStringLiteral("ANN LEE"));
+        entry->controls()->monthList->setCurrentIndex(months[i % 4]);
+        entry->controls()->dayList->setCurrentIndex(i % 28);
         QApplication::processEvents();
         paint.seen = false;
 

@@ -80,9 +80,9 @@ void paintAndSettle(QWidget *window) {
 void cycle(int i) {
     static const int months[] = {0, 3, 6, 9};
     orva::EntryWindow *entry = g_run->entry();
-    entry->controls()->txtName->setText(QStringLiteral("ANN LEE"));
-    entry->controls()->cboMonth->setCurrentIndex(months[i % 4]);
-    entry->controls()->cboDate->setCurrentIndex(i % 28);
+    entry->controls()->nameEdit->setText(QStringLiteral("ANN LEE"));
+    entry->controls()->monthList->setCurrentIndex(months[i % 4]);
+    entry->controls()->dayList->setCurrentIndex(i % 28);
     entry->proceed();
     orva::ReportView *view = g_run->controller.reportView();
     if (!view) {
@@ -90,10 +90,10 @@ void cycle(int i) {
         std::exit(2);
     }
     paintAndSettle(view);
-    view->controls()->cmdPrint->click(); // the document opens modally, paints and is closed
-    g_run->seam.modalWindows.clear();    // the scripted seam's own record, not the program's
+    view->controls()->printButton->click(); // the document opens modally, paints and is closed
+    g_run->seam.modalWindows.clear();       // the scripted seam's own record, not the program's
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    g_run->controller.reportView()->controls()->cmdBack->click();
+    g_run->controller.reportView()->controls()->backButton->click();
     paintAndSettle(g_run->entry());
 }
 

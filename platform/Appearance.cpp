@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -90,44 +91,20 @@ const QList<std::pair<QString, QString>> &missingFonts() {
     return missing;
 }
 
-// Names, in every style sheet as it is set, the family each layout font is
-// drawn with. Asking for a family that isn't installed makes Qt search the
+// The program's style sheet, naming the family each layout font is drawn
+// with. Asking for a family that isn't installed makes Qt search the
 // system's fallbacks for it before it takes the substitute, the same font in
 // the end: a large part of the first window's start-up where Verdana is
-// missing. The sheet is rewritten before any control has read it, so it is
-// read once.
-//
-// Qt tells a widget of its first style sheet only (later changes to a sheet,
-// and sheets of controls inside a styled parent, go unannounced); the layouts
-// set one sheet on each window or its central widget, before its controls.
-class InstalledFontSheets final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
-            nameInstalledFonts(static_cast<QWidget *>(watched));
-        return false;
-    }
-
-private:
-    static void nameInstalledFonts(QWidget *widget) {
-        QString sheet = widget->styleSheet();
-        bool named = false;
-        for (const auto &[family, substitute] : missingFonts()) {
-            const QString quoted = QLatin1Char('"') + family + QLatin1Char('"');
-            if (sheet.contains(quoted, Qt::CaseInsensitive)) {
-                sheet.replace(quoted, QLatin1Char('"') + substitute + QLatin1Char('"'), Qt::CaseInsensitive);
-                named = true;
-            }
-        }
-        // The widget has its sheet's style already, so this only stores the
-        // new text; nothing is announced again.
-        if (named)
-            widget->setStyleSheet(sheet);
-    }
-};
+// missing.
+QString programStyleSheet() {
+    // Stored uncompressed (resources.qrc), so this reads it in place.
+    const QResource file(QStringLiteral(":/program.qss"));
+    QString sheet = QString::fromUtf8(file.uncompressedData());
+    for (const auto &[family, substitute] : missingFonts())
+        sheet.replace(QLatin1Char('"') + family + QLatin1Char('"'),
+                      QLatin1Char('"') + substitute + QLatin1Char('"'));
+    return sheet;
+}
 
 // Sets the program's icon once its window has painted for the first time.
 class IconAfterFirstPaint final : public QObject {
@@ -156,8 +133,7 @@ void initialiseAppearance() {
     QApplication::setStyle(new ProgramStyle);
     for (const auto &[family, substitute] : kFontSubstitutes)
         QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
-    if (!missingFonts().isEmpty())
-        qApp->installEventFilter(new InstalledFontSheets(qApp));
+    qApp->setStyleSheet(programStyleSheet());
 }
 
 void setProgramIconAfterFirstPaint(QWidget *window) {

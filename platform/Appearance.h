@@ -8,9 +8,9 @@ class QWidget;
 
 namespace orva {
 
-// Registers the built-in pictures, sets the program's style, maps the layout's
-// fonts to the closest fonts the system has (also in style sheets, as they
-// are set). Call once, after the application object exists.
+// Registers the built-in pictures, sets the program's style and its one style
+// sheet, and maps the layout's fonts to the closest fonts the system has (also
+// in that sheet). Call once, after the application object exists.
 void initialiseAppearance();
 
 // The program's own icon, read when first asked for.

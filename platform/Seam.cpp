@@ -1,5 +1,7 @@
 #include "platform/Seam.h"
 
+#include "orva/Version.h"
+
 namespace orva {
 
 QString applicationTitle() {
@@ -7,7 +9,7 @@ QString applicationTitle() {
 }
 
 QString windowCaption() {
-    return QStringLiteral("Orva Devore Zudadoror v1.45");
+    return applicationTitle() + QStringLiteral(" v" ORVA_VERSION_TEXT);
 }
 
 } // namespace orva

@@ -80,15 +80,15 @@ void TestEntryWindow::choose(const QString &name, int day, int month, int year) 
 
 void TestEntryWindow::opensEmptyOnFirstJanuary1900() {
     Ui::EntryWindow *ui = entry()->controls();
-    QVERIFY(ui->txtName->text().isEmpty());
-    QCOMPARE(ui->cboDate->count(), 31);
-    QCOMPARE(ui->cboMonth->count(), 12);
-    QCOMPARE(ui->cboYear->count(), 151);
-    QCOMPARE(ui->cboDate->currentText(), QStringLiteral("1"));
-    QCOMPARE(ui->cboMonth->currentText(), QStringLiteral("January"));
-    QCOMPARE(ui->cboYear->currentText(), QStringLiteral("1900"));
-    QCOMPARE(ui->cboYear->itemText(150), QStringLiteral("2050"));
-    QVERIFY(!ui->cboDate->isEditable() && !ui->cboMonth->isEditable() && !ui->cboYear->isEditable());
+    QVERIFY(ui->nameEdit->text().isEmpty());
+    QCOMPARE(ui->dayList->count(), 31);
+    QCOMPARE(ui->monthList->count(), 12);
+    QCOMPARE(ui->yearList->count(), 151);
+    QCOMPARE(ui->dayList->currentText(), QStringLiteral("1"));
+    QCOMPARE(ui->monthList->currentText(), QStringLiteral("January"));
+    QCOMPARE(ui->yearList->currentText(), QStringLiteral("1900"));
+    QCOMPARE(ui->yearList->itemText(150), QStringLiteral("2050"));
+    QVERIFY(!ui->dayList->isEditable() && !ui->monthList->isEditable() && !ui->yearList->isEditable());
 }
 
 void TestEntryWindow::keyFilter_data() {
@@ -114,7 +114,7 @@ void TestEntryWindow::keyFilter() {
     QFETCH(QString, shown);
     QFETCH(int, refusals);
 
-    QLineEdit *box = entry()->controls()->txtName;
+    QLineEdit *box = entry()->controls()->nameEdit;
     box->setFocus();
     typeText(box, typed);
     QCOMPARE(box->text(), shown);
@@ -187,15 +187,15 @@ void TestEntryWindow::validation() {
 void TestEntryWindow::emptyNameMovesFocusToNameBox() {
     Ui::EntryWindow *ui = entry()->controls();
     QApplication::setActiveWindow(entry());
-    ui->cboYear->setFocus();
+    ui->yearList->setFocus();
     entry()->proceed();
-    QCOMPARE(QApplication::focusWidget(), ui->txtName);
+    QCOMPARE(QApplication::focusWidget(), ui->nameEdit);
 
     // A failed date check moves no focus.
     choose(QStringLiteral("ANN"), 31, 4, 1980);
-    ui->cboYear->setFocus();
+    ui->yearList->setFocus();
     entry()->proceed();
-    QCOMPARE(QApplication::focusWidget(), ui->cboYear);
+    QCOMPARE(QApplication::focusWidget(), ui->yearList);
 }
 
 void TestEntryWindow::proceedStoresShowsAndHides() {
@@ -208,9 +208,9 @@ void TestEntryWindow::proceedStoresShowsAndHides() {
 
     orva::ReportView *view = app->controller.reportView();
     QVERIFY(view);
-    QCOMPARE(view->controls()->lblSunSignYourSunSign->text(), QStringLiteral("Capricorn"));
-    QCOMPARE(view->controls()->lblLuckyFlower->text(), QStringLiteral("Carnation, Poinsettia"));
-    QCOMPARE(view->controls()->picFlower->pixmap().size(), QSize(138, 102));
+    QCOMPARE(view->controls()->sunSignText->text(), QStringLiteral("Capricorn"));
+    QCOMPARE(view->controls()->luckyFlowerText->text(), QStringLiteral("Carnation, Poinsettia"));
+    QCOMPARE(view->controls()->flowerPicture->pixmap().size(), QSize(138, 102));
     QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
     QVERIFY(view->isVisible());
     QVERIFY(!app->controller.entryWindow()->isVisible());
@@ -235,35 +235,35 @@ void TestEntryWindow::laterReadingReplacesEveryText() {
     choose(QStringLiteral("ANN"), 5, 1, 1980); // Capricorn
     entry()->proceed();
     Ui::ReportView *ui = app->controller.reportView()->controls();
-    const QStringList before{ui->lblSunSignYourSunSign->text(), ui->lblLuckyFlower->text(),
-                             ui->lblLuckyPlants->text(),        ui->lblFlowerPlantDesc->text(),
-                             ui->lblPositiveTraits->text(),     ui->lblNegativeTraits->text()};
-    const QImage pictureBefore = ui->picFlower->pixmap().toImage();
+    const QStringList before{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
+                             ui->luckyPlantsText->text(), ui->descriptionText->text(),
+                             ui->positiveText->text(),    ui->negativeText->text()};
+    const QImage pictureBefore = ui->flowerPicture->pixmap().toImage();
 
     entry()->show();
     choose(QStringLiteral("ANN"), 1, 8, 1980); // Leo, same report view
     entry()->proceed();
     QCOMPARE(app->controller.reportView()->controls(), ui);
-    const QStringList after{ui->lblSunSignYourSunSign->text(), ui->lblLuckyFlower->text(),
-                            ui->lblLuckyPlants->text(),        ui->lblFlowerPlantDesc->text(),
-                            ui->lblPositiveTraits->text(),     ui->lblNegativeTraits->text()};
+    const QStringList after{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
+                            ui->luckyPlantsText->text(), ui->descriptionText->text(),
+                            ui->positiveText->text(),    ui->negativeText->text()};
     QCOMPARE(after.first(), QStringLiteral("Leo"));
     for (int i = 0; i < before.size(); ++i)
         QVERIFY2(before.at(i) != after.at(i), qPrintable(after.at(i)));
-    QVERIFY(ui->picFlower->pixmap().toImage() != pictureBefore);
+    QVERIFY(ui->flowerPicture->pixmap().toImage() != pictureBefore);
 }
 
 void TestEntryWindow::coBrandDraw_data() {
     QTest::addColumn<float>("r");
     QTest::addColumn<QString>("front");
 
-    QTest::newRow("draw 1") << 0.0f << "lblCobrand";
-    QTest::newRow("1.5 rounds to even 2") << 0.5f / 6.0f << "lblFullBrand";
-    QTest::newRow("draw 3") << 2.0f / 6.0f << "lblCobrand";
-    QTest::newRow("2.5 rounds to even 2") << 1.5f / 6.0f << "lblFullBrand";
-    QTest::newRow("draw 5") << 4.0f / 6.0f << "lblCobrand";
-    QTest::newRow("draw 6") << 5.0f / 6.0f << "lblFullBrand";
-    QTest::newRow("draw 7 keeps the layout") << 0.99f << "lblFullBrand";
+    QTest::newRow("draw 1") << 0.0f << "cobrandLink";
+    QTest::newRow("1.5 rounds to even 2") << 0.5f / 6.0f << "fullBrandLink";
+    QTest::newRow("draw 3") << 2.0f / 6.0f << "cobrandLink";
+    QTest::newRow("2.5 rounds to even 2") << 1.5f / 6.0f << "fullBrandLink";
+    QTest::newRow("draw 5") << 4.0f / 6.0f << "cobrandLink";
+    QTest::newRow("draw 6") << 5.0f / 6.0f << "fullBrandLink";
+    QTest::newRow("draw 7 keeps the layout") << 0.99f << "fullBrandLink";
 }
 
 void TestEntryWindow::coBrandDraw() {
@@ -271,17 +271,17 @@ void TestEntryWindow::coBrandDraw() {
     QFETCH(QString, front);
     app->seam.randomValues.enqueue(r);
     Ui::EntryWindow *ui = entry()->controls(); // the draw is part of the start
-    const QObjectList order = ui->Frame5->children();
-    const QString shown = order.indexOf(ui->lblCobrand) > order.indexOf(ui->lblFullBrand)
-                              ? QStringLiteral("lblCobrand")
-                              : QStringLiteral("lblFullBrand");
+    const QObjectList order = ui->brandStrip->children();
+    const QString shown = order.indexOf(ui->cobrandLink) > order.indexOf(ui->fullBrandLink)
+                              ? QStringLiteral("cobrandLink")
+                              : QStringLiteral("fullBrandLink");
     QCOMPARE(shown, front);
 }
 
 void TestEntryWindow::listPopupsBuiltOnFirstOpen() {
     Ui::EntryWindow *ui = entry()->controls();
     QVERIFY(QTest::qWaitForWindowExposed(entry()));
-    const QList<QComboBox *> lists{ui->cboDate, ui->cboMonth, ui->cboYear};
+    const QList<QComboBox *> lists{ui->dayList, ui->monthList, ui->yearList};
     for (QComboBox *list : lists)
         QVERIFY2(!list->findChild<QAbstractItemView *>(), qPrintable(list->objectName()));
 

@@ -85,7 +85,7 @@ orva::ExitWindow *TestExitWindow::raise() {
 orva::ReportView *TestExitWindow::showReport() {
     orva::EntryWindow *entry = app->entry();
     entry->show();
-    entry->controls()->txtName->setText(QStringLiteral("ANN"));
+    entry->controls()->nameEdit->setText(QStringLiteral("ANN"));
     entry->proceed();
     return app->controller.reportView();
 }
@@ -115,7 +115,7 @@ void TestExitWindow::closingEntryWindowShowsIt() {
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("orva::ExitWindow")});
     QVERIFY(app->seam.seedCount >= 1);
     QVERIFY(app->seam.randomValues.isEmpty());
-    QCOMPARE(window->controls()->Label2->text(), orva::ExitWindow::supportText(text));
+    QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(text));
     QCOMPARE(QSet<QString>({orva::ExitWindow::supportText(0), orva::ExitWindow::supportText(1),
                             orva::ExitWindow::supportText(2), orva::ExitWindow::supportText(3)})
                  .size(),
@@ -131,7 +131,7 @@ void TestExitWindow::closingEntryWindowShowsIt() {
     QVERIFY2(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(QApplication::focusWidget(), window->controls()->cmdClose);
+    QCOMPARE(QApplication::focusWidget(), window->controls()->exitButton);
 }
 
 void TestExitWindow::leavingReportViewShowsItOnce_data() {
@@ -155,14 +155,14 @@ void TestExitWindow::leavingReportViewShowsItOnce() {
     if (frameCloseBox)
         app->controller.reportFrame()->close();
     else
-        view->controls()->cmdExit->click();
+        view->controls()->exitButton->click();
     settle();
 
     QCOMPARE(counter.shows, 1);
     QCOMPARE(app->controller.exitWindow(), window);
     QCOMPARE(visibleWindows(),
              QStringList{QStringLiteral("orva::ExitWindow")}); // the entry window stays hidden
-    QCOMPARE(window->controls()->Label2->text(), orva::ExitWindow::supportText(3));
+    QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(3));
     QCOMPARE(app->seam.randomValues.size(), 1); // drawn once
     window->removeEventFilter(&counter);
 }
@@ -172,7 +172,7 @@ void TestExitWindow::backHidesItAndKeepsItsText() {
     app->seam.randomValues << 0.9f << 0.1f;
     orva::ReportView *view = showReport();
     QVERIFY(view);
-    view->controls()->cmdBack->click();
+    view->controls()->backButton->click();
     settle();
 
     orva::ExitWindow *window = app->controller.exitWindow();
@@ -183,7 +183,7 @@ void TestExitWindow::backHidesItAndKeepsItsText() {
     settle();
     QCOMPARE(app->controller.exitWindow(), window);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("orva::ExitWindow")});
-    QCOMPARE(window->controls()->Label2->text(), orva::ExitWindow::supportText(3));
+    QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(3));
     QCOMPARE(app->seam.randomValues.size(), 1);
 }
 
@@ -198,7 +198,7 @@ void TestExitWindow::leavingItEndsTheProgram() {
     // Through a report, so the hidden entry window is unloaded by the end as well.
     orva::ReportView *view = showReport();
     QVERIFY(view);
-    view->controls()->cmdExit->click();
+    view->controls()->exitButton->click();
     settle();
     orva::ExitWindow *window = app->controller.exitWindow();
     QVERIFY(window && window->isVisible());
@@ -208,7 +208,7 @@ void TestExitWindow::leavingItEndsTheProgram() {
     if (closeBox)
         window->close();
     else
-        QTest::mouseClick(window->controls()->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(window->controls()->exitButton, Qt::LeftButton);
     settle();
 
     QCOMPARE(app->seam.endCount, 1);
@@ -222,7 +222,7 @@ void TestExitWindow::leavingItEndsTheProgram() {
 void TestExitWindow::visitButtonOpensHomePageAndPopsUp() {
     orva::ExitWindow *window = raise();
     QVERIFY(window);
-    QPushButton *visit = window->controls()->Check1;
+    QPushButton *visit = window->controls()->visitButton;
     QVERIFY(visit->isCheckable());
 
     QTest::mouseClick(visit, Qt::LeftButton);
@@ -240,7 +240,7 @@ void TestExitWindow::visitButtonOpensHomePageAndPopsUp() {
 void TestExitWindow::catalogueLinkOpensCatalogue() {
     orva::ExitWindow *window = raise();
     QVERIFY(window);
-    QTest::mouseClick(window->controls()->lblGoToHome, Qt::LeftButton);
+    QTest::mouseClick(window->controls()->homeLink, Qt::LeftButton);
     QCOMPARE(app->seam.openedUrls, QList<QUrl>{orva::addressOf(orva::WebPage::SoftwareCatalogue)});
     QVERIFY(window->isVisible());
 }
@@ -248,10 +248,10 @@ void TestExitWindow::catalogueLinkOpensCatalogue() {
 void TestExitWindow::focusOrder() {
     orva::ExitWindow *window = raise();
     QVERIFY(window);
-    QCOMPARE(QApplication::focusWidget(), window->controls()->cmdClose);
+    QCOMPARE(QApplication::focusWidget(), window->controls()->exitButton);
 
-    const QStringList expected{"Check1",   "Picture1",       "txtName",       "cmdSubmit",
-                               "txtEmail", "txtFriendEmail", "txtFriendName", "cmdClose"};
+    const QStringList expected{"visitButton",   "programIcon",     "yourNameEdit",   "referButton",
+                               "yourEmailEdit", "friendEmailEdit", "friendNameEdit", "exitButton"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -262,12 +262,12 @@ void TestExitWindow::focusOrder() {
     // The message box lies outside its frame, out of sight, and is left out
     // of the tab order; passing through the boxes leaves every one as it was.
     Ui::ExitWindow *ui = window->controls();
-    QVERIFY(!ui->Frame2->rect().contains(ui->txtMessage->geometry()));
-    QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));
-    QCOMPARE(ui->txtEmail->text(), QStringLiteral("Your Email Address"));
-    QCOMPARE(ui->txtFriendName->text(), QStringLiteral("Friend's Name"));
-    QCOMPARE(ui->txtFriendEmail->text(), QStringLiteral("Friend's Email Address"));
-    QCOMPARE(ui->txtMessage->toPlainText(), QStringLiteral("Your Message\n"));
+    QVERIFY(!ui->referBox->rect().contains(ui->messageEdit->geometry()));
+    QCOMPARE(ui->yourNameEdit->text(), QStringLiteral("Your Name"));
+    QCOMPARE(ui->yourEmailEdit->text(), QStringLiteral("Your Email Address"));
+    QCOMPARE(ui->friendNameEdit->text(), QStringLiteral("Friend's Name"));
+    QCOMPARE(ui->friendEmailEdit->text(), QStringLiteral("Friend's Email Address"));
+    QCOMPARE(ui->messageEdit->toPlainText(), QStringLiteral("Your Message\n"));
 }
 
 ORVA_TEST_MAIN(TestExitWindow)

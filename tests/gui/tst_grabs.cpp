@@ -60,15 +60,15 @@ void TestGrabs::windows() {
     QVERIFY(QTest::qWaitForWindowExposed(entry));
     check(QStringLiteral("entry"), entry);
     Ui::EntryWindow *ui = entry->controls();
-    for (QComboBox *list : {ui->cboDate, ui->cboMonth, ui->cboYear}) {
+    for (QComboBox *list : {ui->dayList, ui->monthList, ui->yearList}) {
         list->showPopup();
-        check(QStringLiteral("entry-") + list->objectName() + QStringLiteral("-popup"),
+        check(QStringLiteral("entry-") + list->property("layoutName").toString() + QStringLiteral("-popup"),
               list->view()->window());
         list->hidePopup();
     }
-    for (QMenu *menu : {ui->mnuFile, ui->mnuHelp}) {
+    for (QMenu *menu : {ui->fileMenu, ui->helpMenu}) {
         menu->popup(entry->geometry().topLeft());
-        check(QStringLiteral("entry-") + menu->objectName(), menu);
+        check(QStringLiteral("entry-") + menu->property("layoutName").toString(), menu);
         menu->hide();
     }
 
@@ -76,7 +76,7 @@ void TestGrabs::windows() {
     QVERIFY(view);
     check(QStringLiteral("report-frame"), app->controller.reportFrame());
     app->seam.keepModalOpen = true;
-    view->controls()->cmdPrint->click();
+    view->controls()->printButton->click();
     check(QStringLiteral("report-document"), app->controller.documentWindow());
 
     auto *about = app->own(new orva::AboutDialog(app->seam));
@@ -84,7 +84,7 @@ void TestGrabs::windows() {
     check(QStringLiteral("about"), about);
 
     app->controller.documentWindow()->close();
-    view->controls()->cmdExit->click();
+    view->controls()->exitButton->click();
     check(QStringLiteral("exit"), app->controller.exitWindow());
 }
 

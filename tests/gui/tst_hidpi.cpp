@@ -1,5 +1,6 @@
 // The pictures on screens of different density. ctest runs this test twice:
 // on an ordinary screen and, with ORVA_SCREEN_RATIO=2, on one scaled by 2.
+#include "platform/ProgramStyle.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_AboutDialog.h"
@@ -168,10 +169,10 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
         orva::EntryWindow *entry = app->entry();
         entry->show();
         Ui::EntryWindow *form = entry->controls();
-        form->txtName->setText(QStringLiteral("ANN LEE"));
-        form->cboMonth->setCurrentIndex(month);
-        form->cboDate->setCurrentIndex(day);
-        form->cboYear->setCurrentIndex(80);
+        form->nameEdit->setText(QStringLiteral("ANN LEE"));
+        form->monthList->setCurrentIndex(month);
+        form->dayList->setCurrentIndex(day);
+        form->yearList->setCurrentIndex(80);
         entry->proceed();
         view = app->controller.reportView();
         QVERIFY(view);
@@ -179,7 +180,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
     }
 
     const qreal ratio = screenRatio();
-    const QLabel *box = view->controls()->picFlower;
+    const QLabel *box = view->controls()->flowerPicture;
     const QPixmap shown = box->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.size(), size * ratio);
@@ -201,8 +202,8 @@ void TestHiDpi::programIconForScreen_data() {
 void TestHiDpi::programIconForScreen() {
     QFETCH(bool, aboutBox);
 
-    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->picIcon
-                                  : app->own(new orva::ExitWindow(app->seam))->controls()->Picture1;
+    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->programIcon
+                                  : app->own(new orva::ExitWindow(app->seam))->controls()->programIcon;
     const qreal ratio = screenRatio();
     const QPixmap shown = icon->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);
@@ -234,10 +235,10 @@ void TestHiDpi::overflowArrowAsTheStylesOwn() {
     // wanted, and must answer as the arrow of the style it wraps.
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
-    QVERIFY(style);
-    const QIcon wrapped = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The application's style is the program's sheet over this one.
+    const orva::ProgramStyle style;
+    const QIcon wrapped = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     compareIcons(icon, wrapped, size, ratio);
 }

@@ -120,7 +120,7 @@ void TestKeyboard::nameBoxKeys() {
     QFETCH(int, refusals);
 
     orva::EntryWindow *entry = app->entry();
-    QLineEdit *box = entry->controls()->txtName;
+    QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
     if (selectAll)
@@ -140,7 +140,7 @@ void TestKeyboard::nameBoxKeys() {
 
 void TestKeyboard::altKeyGoesToTheAccessKey() {
     orva::EntryWindow *entry = app->entry();
-    QLineEdit *box = entry->controls()->txtName;
+    QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
 
@@ -161,7 +161,7 @@ void TestKeyboard::emailBoxKeys_data() {
     QTest::addColumn<int>("refusals");
 
     const int none = Qt::NoModifier;
-    for (const char *box : {"txtEmail", "txtFriendEmail"}) {
+    for (const char *box : {"yourEmailEdit", "friendEmailEdit"}) {
         const QString b = QString::fromLatin1(box);
         QTest::newRow(qPrintable(b + " Delete")) << b << int(Qt::Key_Delete) << none << "\x7f"
                                                  << "a@.c" << 0;
@@ -197,24 +197,24 @@ void TestKeyboard::emailBoxKeys() {
 }
 
 void TestKeyboard::inputMethodCommit_data() {
-    QTest::addColumn<QString>("box"); // txtName of the entry window, or an e-mail box of the exit window
+    QTest::addColumn<QString>("box"); // nameEdit of the entry window, or an e-mail box of the exit window
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("name: small letters") << "txtName"
+    QTest::newRow("name: small letters") << "nameEdit"
                                          << "ab"
                                          << "ANNAB"
                                          << "";
-    QTest::newRow("name: dead key accent") << "txtName" << QString::fromUtf8("é") << "ANN" << kOnlyLetters;
-    QTest::newRow("name: mixed, letter by letter") << "txtName"
+    QTest::newRow("name: dead key accent") << "nameEdit" << QString::fromUtf8("é") << "ANN" << kOnlyLetters;
+    QTest::newRow("name: mixed, letter by letter") << "nameEdit"
                                                    << "x1y"
                                                    << "ANNXY" << kOnlyLetters;
-    QTest::newRow("e-mail: space refused") << "txtEmail"
+    QTest::newRow("e-mail: space refused") << "yourEmailEdit"
                                            << "a b"
                                            << "ANNab" << kNoSpace;
     QTest::newRow("friend's e-mail: accent passes")
-        << "txtFriendEmail" << QString::fromUtf8("é") << QString::fromUtf8("ANNé") << "";
+        << "friendEmailEdit" << QString::fromUtf8("é") << QString::fromUtf8("ANNé") << "";
 }
 
 void TestKeyboard::inputMethodCommit() {
@@ -224,7 +224,7 @@ void TestKeyboard::inputMethodCommit() {
     QFETCH(QString, refusal);
 
     QWidget *window = app->entry();
-    if (box != QLatin1String("txtName")) {
+    if (box != QLatin1String("nameEdit")) {
         app->entry()->close();
         settle();
         window = app->controller.exitWindow();
@@ -245,19 +245,19 @@ void TestKeyboard::enterPressesTheFocusedButton_data() {
     QTest::addColumn<int>("key");
 
     QTest::newRow("entry: report button") << "entry"
-                                          << "cmdProceed" << int(Qt::Key_Return);
+                                          << "reportButton" << int(Qt::Key_Return);
     QTest::newRow("entry: open button") << "entry"
-                                        << "cmdOpen" << int(Qt::Key_Return);
+                                        << "openButton" << int(Qt::Key_Return);
     QTest::newRow("entry: open button, keypad Enter") << "entry"
-                                                      << "cmdOpen" << int(Qt::Key_Enter);
+                                                      << "openButton" << int(Qt::Key_Enter);
     QTest::newRow("document: Print") << "document"
-                                     << "cmdPrint" << int(Qt::Key_Return);
+                                     << "printButton" << int(Qt::Key_Return);
     QTest::newRow("document: Save") << "document"
-                                    << "cmdSave" << int(Qt::Key_Return);
+                                    << "saveButton" << int(Qt::Key_Return);
     QTest::newRow("exit: refer a friend") << "exit"
-                                          << "cmdSubmit" << int(Qt::Key_Return);
+                                          << "referButton" << int(Qt::Key_Return);
     QTest::newRow("exit: visit button") << "exit"
-                                        << "Check1" << int(Qt::Key_Return);
+                                        << "visitButton" << int(Qt::Key_Return);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton() {
@@ -268,7 +268,7 @@ void TestKeyboard::enterPressesTheFocusedButton() {
     QWidget *top = nullptr;
     if (window == QLatin1String("entry")) {
         top = app->entry();
-        app->entry()->controls()->txtName->setText(QStringLiteral("ANN"));
+        app->entry()->controls()->nameEdit->setText(QStringLiteral("ANN"));
     } else if (window == QLatin1String("document")) {
         const orva::Report report = *orva::reportFor({QStringLiteral("ANN"), 5, 1, 1980});
         top = app->own(new orva::ReportDocumentWindow(app->seam, report));
@@ -297,7 +297,7 @@ void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // Its Exit button has the focus as the window opens.
-    QCOMPARE(QApplication::focusWidget(), window->controls()->cmdClose);
+    QCOMPARE(QApplication::focusWidget(), window->controls()->exitButton);
 
     press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     settle();
@@ -308,14 +308,14 @@ void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
 // to the first, without the focus passing through anything else on the way
 // (a screen reader announces every stop the focus touches).
 void TestKeyboard::tabGoesRoundTheReportView() {
-    app->entry()->controls()->txtName->setText(QStringLiteral("ANN"));
+    app->entry()->controls()->nameEdit->setText(QStringLiteral("ANN"));
     app->entry()->proceed();
     settle();
     QWidget *frame = app->controller.reportFrame();
     QVERIFY(frame);
     frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("sunSignStrip"));
 
     QStringList touched;
     QObject listening;
@@ -326,11 +326,11 @@ void TestKeyboard::tabGoesRoundTheReportView() {
         press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         settle();
     }
-    const QStringList round{QStringLiteral("picFlower"), QStringLiteral("Picture4"),
-                            QStringLiteral("Picture5"),  QStringLiteral("cmdExit"),
-                            QStringLiteral("cmdBack"),   QStringLiteral("cmdPrint"),
-                            QStringLiteral("Picture3"),  QStringLiteral("Picture2"),
-                            QStringLiteral("Picture1"),  QStringLiteral("picFlower")};
+    const QStringList round{QStringLiteral("flowerPicture"),    QStringLiteral("discussionStrip"),
+                            QStringLiteral("commandStrip"),     QStringLiteral("exitButton"),
+                            QStringLiteral("backButton"),       QStringLiteral("printButton"),
+                            QStringLiteral("luckyPlantsStrip"), QStringLiteral("luckyFlowerStrip"),
+                            QStringLiteral("sunSignStrip"),     QStringLiteral("flowerPicture")};
     QCOMPARE(touched, round);
 }
 

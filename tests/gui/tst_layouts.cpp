@@ -11,6 +11,8 @@
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/LinkLabel.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -33,17 +35,28 @@ QWidget *openWindow(testing::ProgramRun &run, const QString &window) {
     return shown;
 }
 
-QWidget *control(QWidget *window, const QString &name) {
-    return window->findChild<QWidget *>(name);
+// The rows name each control as the layout does; the control carries that
+// name as its layoutName property.
+QString layoutName(const QObject *control) {
+    return control->property("layoutName").toString();
 }
 
-// Named controls of one container, back to front.
+QWidget *control(QWidget *window, const QString &name) {
+    if (layoutName(window) == name)
+        return window;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    const auto found = std::find_if(all.cbegin(), all.cend(),
+                                    [&](const QWidget *child) { return layoutName(child) == name; });
+    // Qt's own containers (the central widget) keep their object name.
+    return found == all.cend() ? window->findChild<QWidget *>(name) : *found;
+}
+
+// Controls of one container, back to front, by their layout names.
 QStringList stackOf(const QWidget *container) {
     QStringList names;
     for (const QObject *child : container->children()) {
-        if (child->isWidgetType() && !child->objectName().isEmpty() &&
-            !child->objectName().startsWith(QLatin1String("qt_")))
-            names << child->objectName();
+        if (child->isWidgetType() && !layoutName(child).isEmpty())
+            names << layoutName(child);
     }
     return names;
 }
@@ -264,7 +277,7 @@ void TestLayouts::stacking() {
     QFETCH(QStringList, backToFront);
 
     QWidget *top = openWindow(*app, window);
-    QWidget *box = top->objectName() == container ? top : control(top, container);
+    QWidget *box = control(top, container);
     QVERIFY(box);
     QCOMPARE(stackOf(box), backToFront);
 }
@@ -286,11 +299,11 @@ void TestLayouts::tabOrderAndFirstFocus() {
     top->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(top));
     QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), order.constFirst());
+    QCOMPARE(layoutName(QApplication::focusWidget()), order.constFirst());
 
     QStringList visited;
     for (int i = 0; i <= order.size() && QApplication::focusWidget(); ++i) {
-        visited << QApplication::focusWidget()->objectName();
+        visited << layoutName(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(visited, order + QStringList{order.constFirst()});
@@ -452,23 +465,23 @@ void TestLayouts::offerLabels() {
     Ui::EntryWindow *ui =
         static_cast<orva::EntryWindow *>(openWindow(*app, QStringLiteral("entry window")))->controls();
     QCOMPARE(
-        ui->lblCobrand->caption(),
+        ui->cobrandLink->caption(),
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
                        "Put your site's name &&  link here. See \"Help\" for details.    Click Here for "
                        "more info on co-branding."));
-    QVERIFY(ui->lblCobrand->text().contains(QStringLiteral("name &  link here")));
-    QVERIFY(!ui->lblCobrand->text().contains(QStringLiteral("&&")));
+    QVERIFY(ui->cobrandLink->text().contains(QStringLiteral("name &  link here")));
+    QVERIFY(!ui->cobrandLink->text().contains(QStringLiteral("&&")));
 
     // Stacked on one spot, only the front offer may be seen.
-    const QColor face = ui->lblFullBrand->palette().color(QPalette::Button);
+    const QColor face = ui->fullBrandLink->palette().color(QPalette::Button);
     QVERIFY(face != QColor::fromRgb(QRgb(0x8080FF)));
-    for (QLabel *offer : {ui->lblCobrand, ui->lblFullBrand}) {
+    for (QLabel *offer : {ui->cobrandLink, ui->fullBrandLink}) {
         offer->raise();
         const QPoint corner = offer->geometry().topLeft() + QPoint(1, 1);
-        QCOMPARE(onScreen(ui->Frame5, corner), face);
+        QCOMPARE(onScreen(ui->brandStrip, corner), face);
     }
-    QCOMPARE(onScreen(ui->Frame5, QPoint(0, 0)), QColor(Qt::black)); // flat edge
-    QCOMPARE(onScreen(ui->Frame5, QPoint(3, 3)), QColor::fromRgb(QRgb(0x8080FF)));
+    QCOMPARE(onScreen(ui->brandStrip, QPoint(0, 0)), QColor(Qt::black)); // flat edge
+    QCOMPARE(onScreen(ui->brandStrip, QPoint(3, 3)), QColor::fromRgb(QRgb(0x8080FF)));
 }
 
 void TestLayouts::entryMenuBar() {
@@ -480,15 +493,15 @@ void TestLayouts::entryMenuBar() {
         return out;
     };
     QCOMPARE(texts(ui->menubar->actions()), (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
-    QCOMPARE(texts(ui->mnuFile->actions()),
+    QCOMPARE(texts(ui->fileMenu->actions()),
              (QStringList{"&Get My Devore Zudadoror Report", "Open Previously Saved Devore Zudadoror Report",
                           "E&xit"}));
-    QCOMPARE(texts(ui->mnuHelp->actions()),
+    QCOMPARE(texts(ui->helpMenu->actions()),
              (QStringList{"&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
                           "&About Software"}));
-    QVERIFY(ui->mkmoney->isVisible());
-    QVERIFY(!ui->mkmoney->isEnabled());
-    QVERIFY(!ui->mnuDonate->menu());
+    QVERIFY(ui->makeMoneyAction->isVisible());
+    QVERIFY(!ui->makeMoneyAction->isEnabled());
+    QVERIFY(!ui->donateAction->menu());
     for (const QAction *action : app->controller.entryWindow()->findChildren<QAction *>())
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
 }
@@ -497,7 +510,7 @@ void TestLayouts::aboutBoxKeysPressOk_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
 
-    for (const char *focus : {"cmdOK", "picIcon"}) {
+    for (const char *focus : {"okButton", "programIcon"}) {
         QTest::addRow("Return on %s", focus) << focus << int(Qt::Key_Return);
         QTest::addRow("Enter on %s", focus) << focus << int(Qt::Key_Enter);
         QTest::addRow("Esc on %s", focus) << focus << int(Qt::Key_Escape);
@@ -513,8 +526,8 @@ void TestLayouts::aboutBoxKeysPressOk() {
     app->seam.keepModalOpen = true;
     app->seam.whileModal = [&](QDialog *box) {
         QVERIFY(QTest::qWaitForWindowActive(box));
-        QCOMPARE(box->focusWidget(), box->findChild<QWidget *>(QStringLiteral("cmdOK")));
-        auto *ok = box->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+        QCOMPARE(box->focusWidget(), box->findChild<QWidget *>(QStringLiteral("okButton")));
+        auto *ok = box->findChild<QPushButton *>(QStringLiteral("okButton"));
         QSignalSpy pressed(ok, &QPushButton::clicked);
         QWidget *target = box->findChild<QWidget *>(focus);
         target->setFocus();
@@ -534,8 +547,8 @@ void TestLayouts::aboutBoxLinks_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("home page") << "lblHomePage" << orva::homePage();
-    QTest::newRow("full branding offer") << "lblCoBrand" << orva::siteBase() + "/help/fully-branded.html";
+    QTest::newRow("home page") << "homePageLink" << orva::homePage();
+    QTest::newRow("full branding offer") << "detailsLink" << orva::siteBase() + "/help/fully-branded.html";
 }
 
 void TestLayouts::aboutBoxLinks() {
@@ -565,25 +578,22 @@ void TestLayouts::frameRestoredClientArea() {
     QTRY_VERIFY(!frame->windowIcon().isNull());
 }
 
-// A style sheet's layout fonts become the family they are drawn with, also
-// for controls that read the sheet while they were being made (a line edit
+// The program's style sheet names the family each layout font is drawn
+// with, also for controls that read it while they are being made (a line edit
 // does): where Verdana is missing they ask for DejaVu Sans by name, in the
 // sizes and weights the sheet gives.
 void TestLayouts::controlsAskForTheInstalledFamily() {
-    QWidget window;
-    auto *panel = new QWidget(&window);
-    panel->setStyleSheet(QStringLiteral("* { font: 8.25pt \"Verdana\"; }\n"
-                                        "#box { font: bold 9pt \"MS Sans Serif\"; }"));
-    auto *line = new QLineEdit(panel);
-    auto *box = new QPushButton(panel);
-    box->setObjectName(QStringLiteral("box"));
-    window.ensurePolished();
-
+    QWidget *entry = openWindow(*app, QStringLiteral("entry window"));
+    const QWidget *line = control(entry, QStringLiteral("txtName"));
     QCOMPARE(line->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QCOMPARE(line->font().pointSizeF(), 8.25);
-    QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
-    QCOMPARE(box->font().pointSizeF(), 9.0);
+    const QWidget *box = control(entry, QStringLiteral("Frame1"));
+    QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QVERIFY(box->font().bold());
+
+    const QWidget *title = control(openWindow(*app, QStringLiteral("exit window")), QStringLiteral("Label1"));
+    QCOMPARE(title->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(title->font().pointSizeF(), 18.0);
 }
 
 ORVA_TEST_MAIN(TestLayouts)

@@ -59,18 +59,18 @@ void TestLinks::opensItsPage_data() {
                   coBrand = kSite + "/help/co-brand.html", fullBrand = kSite + "/help/fully-branded.html";
     for (const char *window : {"entry window", "report view"}) {
         const QString w = QString::fromLatin1(window);
-        QTest::newRow(qPrintable(w + " Online Help")) << w << "mnuOnline" << help;
-        QTest::newRow(qPrintable(w + " Visit Us Online")) << w << "mnuVisit" << home;
-        QTest::newRow(qPrintable(w + " Check for Software Update")) << w << "mnuUpdate" << download;
-        QTest::newRow(qPrintable(w + " Donate")) << w << "mnuDonate" << donate;
-        QTest::newRow(qPrintable(w + " co-brand offer")) << w << "lblCobrand" << coBrand;
-        QTest::newRow(qPrintable(w + " full-brand offer")) << w << "lblFullBrand" << fullBrand;
-        QTest::newRow(qPrintable(w + " discussion board banner")) << w << "Label61" << home;
+        QTest::newRow(qPrintable(w + " Online Help")) << w << "onlineHelpAction" << help;
+        QTest::newRow(qPrintable(w + " Visit Us Online")) << w << "visitAction" << home;
+        QTest::newRow(qPrintable(w + " Check for Software Update")) << w << "updateAction" << download;
+        QTest::newRow(qPrintable(w + " Donate")) << w << "donateAction" << donate;
+        QTest::newRow(qPrintable(w + " co-brand offer")) << w << "cobrandLink" << coBrand;
+        QTest::newRow(qPrintable(w + " full-brand offer")) << w << "fullBrandLink" << fullBrand;
+        QTest::newRow(qPrintable(w + " discussion board banner")) << w << "discussionBanner" << home;
     }
     QTest::newRow("report view banner strip") << "report view"
-                                              << "Picture4" << home;
+                                              << "discussionStrip" << home;
     QTest::newRow("report view learn more") << "report view"
-                                            << "Label7" << home;
+                                            << "websiteLink" << home;
 }
 
 void TestLinks::opensItsPage() {
@@ -84,7 +84,7 @@ void TestLinks::opensItsPage() {
     QVERIFY(top);
     top->show();
 
-    if (control.startsWith(QLatin1String("mnu"))) {
+    if (control.endsWith(QLatin1String("Action"))) {
         auto *action = top->findChild<QAction *>(control);
         QVERIFY(action);
         // The report view's menus are shown on its frame's menu bar.

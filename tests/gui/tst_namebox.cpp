@@ -137,7 +137,7 @@ void TestNameBox::textBroughtIn() {
     QFETCH(int, refusals);
 
     orva::EntryWindow *entry = app->entry();
-    QLineEdit *box = entry->controls()->txtName;
+    QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
     QGuiApplication::clipboard()->setText(text);
@@ -177,7 +177,7 @@ void TestNameBox::middleClickPastesTheSelection() {
     QFETCH(int, refusals);
 
     orva::EntryWindow *entry = app->entry();
-    QLineEdit *box = entry->controls()->txtName;
+    QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
     QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
@@ -203,7 +203,7 @@ void TestNameBox::screenReaderReadsTheWholeText() {
     QString expected;
     if (box.startsWith(QLatin1String("entry"))) {
         orva::EntryWindow *entry = app->entry();
-        line = entry->controls()->txtName;
+        line = entry->controls()->nameEdit;
         QVERIFY(focusIn(entry, line));
         QTest::keyClicks(line, QStringLiteral("ann lee"));
         expected = QStringLiteral("ANN LEE");
@@ -211,7 +211,7 @@ void TestNameBox::screenReaderReadsTheWholeText() {
         app->entry()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(app->controller.exitWindow());
-        line = app->controller.exitWindow()->controls()->txtName;
+        line = app->controller.exitWindow()->controls()->yourNameEdit;
         expected = line->text();
         QVERIFY(!expected.isEmpty());
     }

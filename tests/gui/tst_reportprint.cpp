@@ -171,7 +171,7 @@ void TestReportPrint::print() {
     const orva::Report report{{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()};
     orva::ReportDocumentWindow window(app->seam, report);
     window.show();
-    QTextBrowser *rtb = window.controls()->RTB;
+    QTextBrowser *rtb = window.controls()->reportText;
     if (!selectFrom.isEmpty()) {
         QTextCursor selection = rtb->document()->find(selectFrom);
         selection.setPosition(selection.selectionStart());
@@ -187,7 +187,7 @@ void TestReportPrint::print() {
         QVERIFY(rtb->hasFocus());
         QVERIFY(rtb->textCursor().charFormat().isAnchor());
     }
-    window.controls()->cmdPrint->click();
+    window.controls()->printButton->click();
 
     QCOMPARE(app->seam.printRequests.size(), 1);
     QCOMPARE(app->seam.printRequests.first().selectionPreset, !selectFrom.isEmpty() && tabs == 0);
@@ -269,7 +269,7 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         std::unique_ptr<testing::FileSizeLimit> limit;
         if (kind == "limit")
             limit = std::make_unique<testing::FileSizeLimit>(earlier.size() + 100);
-        window.controls()->cmdPrint->click();
+        window.controls()->printButton->click();
     }
 
     QCOMPARE(app->seam.messages.size(), 1);
@@ -289,7 +289,7 @@ void TestReportPrint::missingModuleIsReported() {
     orva::usePrinting(nullptr);
     orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
     window.show();
-    window.controls()->cmdPrint->click();
+    window.controls()->printButton->click();
 
     QVERIFY(app->seam.printRequests.isEmpty());
     QCOMPARE(app->seam.messages.size(), 1);

@@ -139,24 +139,24 @@ void TestReportView::layout_data() {
         QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(container)
                                << twipsToPixels(l, t, w, h);
     };
-    row("Picture5", "centralwidget", 0, 9000, 11265, 1215);
-    row("Picture4", "centralwidget", 0, 40, 11265, 495);
-    row("Frame1", "centralwidget", 0, 480, 11265, 8415);
-    row("cmdPrint", "Picture5", 7560, 120, 1140, 465);
-    row("cmdBack", "Picture5", 8760, 120, 1140, 465);
-    row("cmdExit", "Picture5", 9960, 120, 1140, 465);
-    row("lblCobrand", "Picture5", 120, 120, 6945, 615);
-    row("Label7", "Picture5", 4680, 720, 6405, 435);
-    row("lblFullBrand", "Picture5", 120, 120, 6945, 615);
-    row("Label61", "Picture4", 0, 0, 11040, 585);
-    row("Frame4", "Frame1", 80, 120, 11055, 4815);
-    row("Frame3", "Frame1", 80, 4920, 11055, 3375);
-    row("Picture1", "Frame4", 120, 240, 10815, 495);
-    row("lblNegativeTraits", "Frame4", 120, 3360, 10815, 1335);
-    row("lblPositiveTraits", "Frame4", 120, 1080, 10815, 1935);
-    row("Picture2", "Frame3", 120, 240, 10815, 495);
-    row("Picture3", "Frame3", 120, 840, 10815, 495);
-    row("lblFlowerPlantDesc", "Frame3", 120, 1440, 8535, 1815);
+    row("commandStrip", "centralwidget", 0, 9000, 11265, 1215);
+    row("discussionStrip", "centralwidget", 0, 40, 11265, 495);
+    row("readingPanel", "centralwidget", 0, 480, 11265, 8415);
+    row("printButton", "commandStrip", 7560, 120, 1140, 465);
+    row("backButton", "commandStrip", 8760, 120, 1140, 465);
+    row("exitButton", "commandStrip", 9960, 120, 1140, 465);
+    row("cobrandLink", "commandStrip", 120, 120, 6945, 615);
+    row("websiteLink", "commandStrip", 4680, 720, 6405, 435);
+    row("fullBrandLink", "commandStrip", 120, 120, 6945, 615);
+    row("discussionBanner", "discussionStrip", 0, 0, 11040, 585);
+    row("traitsPanel", "readingPanel", 80, 120, 11055, 4815);
+    row("flowerPanel", "readingPanel", 80, 4920, 11055, 3375);
+    row("sunSignStrip", "traitsPanel", 120, 240, 10815, 495);
+    row("negativeText", "traitsPanel", 120, 3360, 10815, 1335);
+    row("positiveText", "traitsPanel", 120, 1080, 10815, 1935);
+    row("luckyFlowerStrip", "flowerPanel", 120, 240, 10815, 495);
+    row("luckyPlantsStrip", "flowerPanel", 120, 840, 10815, 495);
+    row("descriptionText", "flowerPanel", 120, 1440, 8535, 1815);
 }
 
 void TestReportView::layout() {
@@ -186,20 +186,20 @@ void TestReportView::look_data() {
     const QColor lavender(0xC0, 0xC0, 0xFF), grey(0xC0, 0xC0, 0xC0), blue(0x00, 0x00, 0xFF);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     QTest::newRow("window") << "centralwidget" << 8.25 << false << false << none << lavender;
-    QTest::newRow("banner") << "Picture4" << 0.0 << false << false << none << periwinkle;
-    QTest::newRow("bottom bar") << "Picture5" << 0.0 << false << false << none << periwinkle;
-    QTest::newRow("strip") << "Picture2" << 0.0 << false << false << none << periwinkle;
-    QTest::newRow("panel") << "Frame1" << 0.0 << false << false << none << lavender;
-    QTest::newRow("button") << "cmdExit" << 8.25 << true << false << none << grey;
-    QTest::newRow("discussion board") << "Label61" << 8.25 << true << true << yellow << none;
-    QTest::newRow("learn more") << "Label7" << 8.25 << true << true << yellow << none;
-    QTest::newRow("full brand") << "lblFullBrand" << 8.25 << true << true << blue << buttonFace;
-    QTest::newRow("co-brand") << "lblCobrand" << 8.25 << true << true << blue << buttonFace;
-    QTest::newRow("heading") << "Label4" << 8.25 << true << true << none << none;
-    QTest::newRow("sun sign") << "lblSunSignYourSunSign" << 9.75 << true << false << yellow << none;
-    QTest::newRow("lucky plants") << "lblLuckyPlants" << 8.25 << true << false << darkRed << none;
-    QTest::newRow("paragraph") << "lblNegativeTraits" << 8.25 << false << false << darkRed << periwinkle;
-    QTest::newRow("flower text") << "lblFlowerPlantDesc" << 8.25 << false << false << darkRed << periwinkle;
+    QTest::newRow("banner") << "discussionStrip" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("bottom bar") << "commandStrip" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("strip") << "luckyFlowerStrip" << 0.0 << false << false << none << periwinkle;
+    QTest::newRow("panel") << "readingPanel" << 0.0 << false << false << none << lavender;
+    QTest::newRow("button") << "exitButton" << 8.25 << true << false << none << grey;
+    QTest::newRow("discussion board") << "discussionBanner" << 8.25 << true << true << yellow << none;
+    QTest::newRow("learn more") << "websiteLink" << 8.25 << true << true << yellow << none;
+    QTest::newRow("full brand") << "fullBrandLink" << 8.25 << true << true << blue << buttonFace;
+    QTest::newRow("co-brand") << "cobrandLink" << 8.25 << true << true << blue << buttonFace;
+    QTest::newRow("heading") << "positiveCaption" << 8.25 << true << true << none << none;
+    QTest::newRow("sun sign") << "sunSignText" << 9.75 << true << false << yellow << none;
+    QTest::newRow("lucky plants") << "luckyPlantsText" << 8.25 << true << false << darkRed << none;
+    QTest::newRow("paragraph") << "negativeText" << 8.25 << false << false << darkRed << periwinkle;
+    QTest::newRow("flower text") << "descriptionText" << 8.25 << false << false << darkRed << periwinkle;
 }
 
 void TestReportView::look() {
@@ -233,15 +233,15 @@ void TestReportView::sizedToText_data() {
     QTest::addColumn<int>("centreTwips"); // -1: left-aligned instead
     QTest::addColumn<int>("topTwips");
 
-    QTest::newRow("Positive Traits") << "Label4"
+    QTest::newRow("Positive Traits") << "positiveCaption"
                                      << "Positive Traits" << 120 << -1 << 840;
-    QTest::newRow("Negative Traits") << "Label5"
+    QTest::newRow("Negative Traits") << "negativeCaption"
                                      << "Negative Traits" << 120 << -1 << 3120;
-    QTest::newRow("Sun Sign") << "Label1"
+    QTest::newRow("Sun Sign") << "sunSignCaption"
                               << "Sun Sign" << -1 << 5632 << 0;
-    QTest::newRow("Lucky Flower") << "Label2"
+    QTest::newRow("Lucky Flower") << "luckyFlowerCaption"
                                   << "Lucky Flower" << -1 << 5632 << 0;
-    QTest::newRow("Lucky Plants, 23 twips right") << "Label3"
+    QTest::newRow("Lucky Plants, 23 twips right") << "luckyPlantsCaption"
                                                   << "Lucky Plants" << -1 << 5655 << 0;
 }
 
@@ -297,7 +297,7 @@ void TestReportView::valueLabelsTakeTheirTextWidth() {
     view->showReport({{}, reading});
 
     const QList<QPair<QLabel *, int>> values{
-        {ui->lblSunSignYourSunSign, 195}, {ui->lblLuckyFlower, 240}, {ui->lblLuckyPlants, 240}};
+        {ui->sunSignText, 195}, {ui->luckyFlowerText, 240}, {ui->luckyPlantsText, 240}};
     for (const auto &[label, topTwips] : values) {
         const QRect rect = insideRect(label);
         const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
@@ -311,7 +311,7 @@ void TestReportView::valueLabelsTakeTheirTextWidth() {
 void TestReportView::paragraphsWrapAndNeverGrow() {
     orva::ReportView *view = showReport();
     Ui::ReportView *ui = view->controls();
-    const QList<QLabel *> paragraphs{ui->lblPositiveTraits, ui->lblNegativeTraits, ui->lblFlowerPlantDesc};
+    const QList<QLabel *> paragraphs{ui->positiveText, ui->negativeText, ui->descriptionText};
     QList<QRect> before;
     for (QLabel *label : paragraphs)
         before.append(label->geometry());
@@ -343,16 +343,16 @@ void TestReportView::everyReadingShowsWhole() {
     const orva::SignReading &reading = orva::readingFor(orva::Sign(sign));
     view->showReport({{}, reading});
 
-    for (QLabel *paragraph : {ui->lblPositiveTraits, ui->lblNegativeTraits, ui->lblFlowerPlantDesc}) {
+    for (QLabel *paragraph : {ui->positiveText, ui->negativeText, ui->descriptionText}) {
         const int needed = paragraph->heightForWidth(paragraph->contentsRect().width());
         QVERIFY2(needed <= paragraph->contentsRect().height(),
                  qPrintable(QStringLiteral("%1 needs %2 px").arg(paragraph->objectName()).arg(needed)));
     }
-    for (QLabel *value : {ui->lblSunSignYourSunSign, ui->lblLuckyFlower, ui->lblLuckyPlants})
+    for (QLabel *value : {ui->sunSignText, ui->luckyFlowerText, ui->luckyPlantsText})
         QVERIFY2(value->parentWidget()->contentsRect().contains(value->geometry()),
                  qPrintable(value->objectName()));
-    QVERIFY(ui->Frame3->contentsRect().contains(ui->picFlower->geometry()));
-    QVERIFY(!ui->picFlower->geometry().intersects(ui->lblFlowerPlantDesc->geometry()));
+    QVERIFY(ui->flowerPanel->contentsRect().contains(ui->flowerPicture->geometry()));
+    QVERIFY(!ui->flowerPicture->geometry().intersects(ui->descriptionText->geometry()));
 }
 
 void TestReportView::flowerPictureSize_data() {
@@ -369,7 +369,7 @@ void TestReportView::flowerPictureSize() {
     QFETCH(QSize, size);
 
     orva::ReportView *view = showReport();
-    QLabel *box = view->controls()->picFlower;
+    QLabel *box = view->controls()->flowerPicture;
     orva::SignReading reading;
     reading.pictureIndex = picture;
     view->showReport({{}, reading});
@@ -406,11 +406,11 @@ void TestReportView::eachSignShowsItsOwnPicture() {
     app->entry()->proceed();
     orva::ReportView *view = app->controller.reportView();
     QVERIFY(view);
-    QCOMPARE(view->controls()->lblSunSignYourSunSign->text(), sign);
+    QCOMPARE(view->controls()->sunSignText->text(), sign);
 
     // Pixel for pixel the picture of that index among the twelve, and no other.
     const QImage shown =
-        view->controls()->picFlower->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        view->controls()->flowerPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     for (int index = 1; index <= 12; ++index) {
         const QImage candidate =
             QImage(QStringLiteral(":/flowers/%1.jpg").arg(index, 2, 10, QLatin1Char('0')))
@@ -425,23 +425,24 @@ void TestReportView::stackingAndTabOrder() {
     Ui::ReportView *ui = view->controls();
 
     const QObjectList bands = ui->centralwidget->children();
-    QVERIFY(bands.indexOf(ui->Picture5) < bands.indexOf(ui->Picture4));
-    QVERIFY(bands.indexOf(ui->Picture4) < bands.indexOf(ui->Frame1));
-    const QObjectList bar = ui->Picture5->children();
-    QVERIFY(bar.indexOf(ui->lblCobrand) < bar.indexOf(ui->lblFullBrand));
+    QVERIFY(bands.indexOf(ui->commandStrip) < bands.indexOf(ui->discussionStrip));
+    QVERIFY(bands.indexOf(ui->discussionStrip) < bands.indexOf(ui->readingPanel));
+    const QObjectList bar = ui->commandStrip->children();
+    QVERIFY(bar.indexOf(ui->cobrandLink) < bar.indexOf(ui->fullBrandLink));
     // The doubled ampersand of the co-brand caption shows as one.
-    QVERIFY(ui->lblCobrand->text().contains(QStringLiteral("site's name &  link here")));
+    QVERIFY(ui->cobrandLink->text().contains(QStringLiteral("site's name &  link here")));
 
     QStringList order;
-    QWidget *widget = ui->Picture1;
+    QWidget *widget = ui->sunSignStrip;
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) && view->isAncestorOf(widget))
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != ui->Picture1);
-    QCOMPARE(order, (QStringList{"Picture1", "picFlower", "Picture4", "Picture5", "cmdExit", "cmdBack",
-                                 "cmdPrint", "Picture3", "Picture2"}));
-    QCOMPARE(view->focusWidget(), ui->Picture1);
+    } while (widget != ui->sunSignStrip);
+    QCOMPARE(order,
+             (QStringList{"sunSignStrip", "flowerPicture", "discussionStrip", "commandStrip", "exitButton",
+                          "backButton", "printButton", "luckyPlantsStrip", "luckyFlowerStrip"}));
+    QCOMPARE(view->focusWidget(), ui->sunSignStrip);
 }
 
 void TestReportView::menuBarIsTheFrames() {
@@ -467,11 +468,11 @@ void TestReportView::menuEntryMatchesButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");
 
-    QTest::newRow("Print") << "cmdPrint"
+    QTest::newRow("Print") << "printButton"
                            << "Print";
-    QTest::newRow("Back") << "cmdBack"
+    QTest::newRow("Back") << "backButton"
                           << "&Back";
-    QTest::newRow("Exit") << "cmdExit"
+    QTest::newRow("Exit") << "exitButton"
                           << "E&xit";
 }
 
@@ -500,8 +501,8 @@ void TestReportView::menuEntryMatchesButton() {
 
 void TestReportView::backShowsEntriesAgain() {
     QPointer<orva::ReportView> first = showReport();
-    const QString sign = first->controls()->lblSunSignYourSunSign->text();
-    first->controls()->cmdBack->click();
+    const QString sign = first->controls()->sunSignText->text();
+    first->controls()->backButton->click();
     settle();
 
     QVERIFY(!first);
@@ -509,15 +510,15 @@ void TestReportView::backShowsEntriesAgain() {
     QVERIFY(!app->controller.exitWindow() || !app->controller.exitWindow()->isVisible());
     Ui::EntryWindow *ui = app->controller.entryWindow()->controls();
     QVERIFY(app->controller.entryWindow()->isVisible());
-    QCOMPARE(ui->txtName->text(), QStringLiteral("ANN LEE"));
-    QCOMPARE(ui->cboDate->currentText(), QStringLiteral("5"));
-    QCOMPARE(ui->cboMonth->currentText(), QStringLiteral("January"));
-    QCOMPARE(ui->cboYear->currentText(), QStringLiteral("1980"));
+    QCOMPARE(ui->nameEdit->text(), QStringLiteral("ANN LEE"));
+    QCOMPARE(ui->dayList->currentText(), QStringLiteral("5"));
+    QCOMPARE(ui->monthList->currentText(), QStringLiteral("January"));
+    QCOMPARE(ui->yearList->currentText(), QStringLiteral("1980"));
 
     app->controller.entryWindow()->proceed();
     orva::ReportView *second = app->controller.reportView();
     QVERIFY(second);
-    QCOMPARE(second->controls()->lblSunSignYourSunSign->text(), sign);
+    QCOMPARE(second->controls()->sunSignText->text(), sign);
     QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
     QVERIFY(app->seam.messages.isEmpty());
 }
@@ -527,15 +528,15 @@ void TestReportView::keys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("pressed");
 
-    QTest::newRow("Esc on a picture box") << "Picture1" << int(Qt::Key_Escape) << "cmdExit";
-    QTest::newRow("Esc on Back") << "cmdBack" << int(Qt::Key_Escape) << "cmdExit";
-    QTest::newRow("Esc on Print") << "cmdPrint" << int(Qt::Key_Escape) << "cmdExit";
-    QTest::newRow("Enter on a picture box") << "picFlower" << int(Qt::Key_Return) << "cmdExit";
-    QTest::newRow("keypad Enter on a strip") << "Picture2" << int(Qt::Key_Enter) << "cmdExit";
-    QTest::newRow("Enter on Exit") << "cmdExit" << int(Qt::Key_Return) << "cmdExit";
-    QTest::newRow("Enter on Back") << "cmdBack" << int(Qt::Key_Return) << "cmdBack";
-    QTest::newRow("Enter on Print") << "cmdPrint" << int(Qt::Key_Return) << "cmdPrint";
-    QTest::newRow("Enter on the banner") << "Picture4" << int(Qt::Key_Return) << "cmdExit";
+    QTest::newRow("Esc on a picture box") << "sunSignStrip" << int(Qt::Key_Escape) << "exitButton";
+    QTest::newRow("Esc on Back") << "backButton" << int(Qt::Key_Escape) << "exitButton";
+    QTest::newRow("Esc on Print") << "printButton" << int(Qt::Key_Escape) << "exitButton";
+    QTest::newRow("Enter on a picture box") << "flowerPicture" << int(Qt::Key_Return) << "exitButton";
+    QTest::newRow("keypad Enter on a strip") << "luckyFlowerStrip" << int(Qt::Key_Enter) << "exitButton";
+    QTest::newRow("Enter on Exit") << "exitButton" << int(Qt::Key_Return) << "exitButton";
+    QTest::newRow("Enter on Back") << "backButton" << int(Qt::Key_Return) << "backButton";
+    QTest::newRow("Enter on Print") << "printButton" << int(Qt::Key_Return) << "printButton";
+    QTest::newRow("Enter on the banner") << "discussionStrip" << int(Qt::Key_Return) << "exitButton";
 }
 
 void TestReportView::keys() {
@@ -560,12 +561,12 @@ void TestReportView::links_data() {
     QTest::addColumn<QString>("address");
 
     const QString home = orva::homePage();
-    QTest::newRow("discussion board banner") << "Label61" << home;
-    QTest::newRow("banner strip") << "Picture4" << home;
-    QTest::newRow("banner strip, Space") << "Picture4 Space" << home;
-    QTest::newRow("learn more") << "Label7" << home;
-    QTest::newRow("co-brand") << "lblCobrand" << orva::siteBase() + "/help/co-brand.html";
-    QTest::newRow("full brand") << "lblFullBrand" << orva::siteBase() + "/help/fully-branded.html";
+    QTest::newRow("discussion board banner") << "discussionBanner" << home;
+    QTest::newRow("banner strip") << "discussionStrip" << home;
+    QTest::newRow("banner strip, Space") << "discussionStrip Space" << home;
+    QTest::newRow("learn more") << "websiteLink" << home;
+    QTest::newRow("co-brand") << "cobrandLink" << orva::siteBase() + "/help/co-brand.html";
+    QTest::newRow("full brand") << "fullBrandLink" << orva::siteBase() + "/help/fully-branded.html";
 }
 
 void TestReportView::links() {
@@ -608,7 +609,7 @@ void TestReportView::restoredFrameScrolls() {
     const QRect shown = frame->subWindow()->geometry();
     QVERIFY2(area->viewport()->rect().contains(shown.bottomRight()),
              qPrintable(QStringLiteral("%1,%2").arg(shown.right()).arg(shown.bottom())));
-    QCOMPARE(view->controls()->cmdExit->isVisible(), true);
+    QCOMPARE(view->controls()->exitButton->isVisible(), true);
 }
 
 ORVA_TEST_MAIN(TestReportView)

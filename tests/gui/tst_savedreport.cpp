@@ -114,10 +114,10 @@ orva::EntryWindow *TestSavedReport::entry() {
 
 void TestSavedReport::choose(const QString &name, int day, const QString &month, int year) {
     Ui::EntryWindow *ui = entry()->controls();
-    ui->txtName->setText(name);
-    ui->cboDate->setCurrentIndex(day - 1);
-    ui->cboMonth->setCurrentIndex(ui->cboMonth->findText(month));
-    ui->cboYear->setCurrentIndex(year - 1900);
+    ui->nameEdit->setText(name);
+    ui->dayList->setCurrentIndex(day - 1);
+    ui->monthList->setCurrentIndex(ui->monthList->findText(month));
+    ui->yearList->setCurrentIndex(year - 1900);
 }
 
 void TestSavedReport::makeReport(const QString &name, int day, const QString &month, int year) {
@@ -146,8 +146,8 @@ void TestSavedReport::nextRun() {
 
 QStringList TestSavedReport::entryState() {
     Ui::EntryWindow *ui = app->entry()->controls();
-    return {ui->txtName->text(), ui->cboDate->currentText(), ui->cboMonth->currentText(),
-            ui->cboYear->currentText()};
+    return {ui->nameEdit->text(), ui->dayList->currentText(), ui->monthList->currentText(),
+            ui->yearList->currentText()};
 }
 
 void TestSavedReport::expectReportShown(const QString &sign) {
@@ -156,7 +156,7 @@ void TestSavedReport::expectReportShown(const QString &sign) {
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QVERIFY(!app->entry()->isVisible());
-    QCOMPARE(display->controls()->lblSunSignYourSunSign->text(), sign);
+    QCOMPARE(display->controls()->sunSignText->text(), sign);
 }
 
 void TestSavedReport::saveWritesTheCapturedValues() {
@@ -164,13 +164,13 @@ void TestSavedReport::saveWritesTheCapturedValues() {
     writeFile(file, "an older, longer report that is replaced");
     makeReport(QStringLiteral("ANN"), 5, QStringLiteral("January"), 1980);
     // What the entry window shows now is not what the report was made from.
-    app->entry()->controls()->txtName->setText(QStringLiteral("BOB"));
+    app->entry()->controls()->nameEdit->setText(QStringLiteral("BOB"));
 
     app->seam.fileAnswers.enqueue(file);
     app->seam.whileModal = [](QDialog *window) {
-        static_cast<orva::ReportDocumentWindow *>(window)->controls()->cmdSave->click();
+        static_cast<orva::ReportDocumentWindow *>(window)->controls()->saveButton->click();
     };
-    app->controller.reportView()->controls()->cmdPrint->click();
+    app->controller.reportView()->controls()->printButton->click();
     QCOMPARE(app->seam.modalWindows.size(), 1);
 
     QVERIFY(app->seam.messages.isEmpty());
@@ -470,9 +470,9 @@ void TestSavedReport::openButtonAndMenuRunTheReader() {
     app->seam.fileAnswers.enqueue(path(QStringLiteral("ann.flo")));
     Ui::EntryWindow *ui = entry()->controls();
     if (fromMenu)
-        ui->mnuOpen->trigger();
+        ui->openAction->trigger();
     else
-        ui->cmdOpen->click();
+        ui->openButton->click();
     QCOMPARE(app->seam.fileDialogs.size(), 1);
     QCOMPARE(app->seam.fileDialogs.first().title, QStringLiteral("Select the source file"));
     expectReportShown(QStringLiteral("Capricorn"));

@@ -77,7 +77,7 @@ void TestStartUp::cleanup() {
 void TestStartUp::showReport() {
     orva::EntryWindow *entry = app->entry();
     entry->show();
-    entry->controls()->txtName->setText(QStringLiteral("ANN"));
+    entry->controls()->nameEdit->setText(QStringLiteral("ANN"));
     entry->proceed();
     QVERIFY(app->controller.reportView());
 }
@@ -186,14 +186,14 @@ void TestStartUp::runningCopyOpensHandedOverReport() {
 void TestStartUp::backLeavesTheFocusInTheNameBox() {
     orva::EntryWindow *entry = app->entry();
     QVERIFY(QTest::qWaitForWindowActive(entry));
-    entry->controls()->cmdProceed->setFocus(); // as a click on it leaves it
+    entry->controls()->reportButton->setFocus(); // as a click on it leaves it
     showReport();
     orva::ReportFrame *frame = app->controller.reportFrame();
     QVERIFY(QTest::qWaitForWindowActive(frame));
-    app->controller.reportView()->controls()->cmdBack->setFocus();
-    QTest::keyClick(app->controller.reportView()->controls()->cmdBack, Qt::Key_B, Qt::AltModifier);
+    app->controller.reportView()->controls()->backButton->setFocus();
+    QTest::keyClick(app->controller.reportView()->controls()->backButton, Qt::Key_B, Qt::AltModifier);
     QVERIFY(QTest::qWaitForWindowActive(entry));
-    QCOMPARE(QApplication::focusWidget(), entry->controls()->txtName);
+    QCOMPARE(QApplication::focusWidget(), entry->controls()->nameEdit);
     QCOMPARE(QApplication::activeWindow(), entry);
     QVERIFY(!app->controller.exitWindow()->isVisible());
 }
@@ -247,8 +247,8 @@ void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
     QVERIFY(app->seam.seedCount >= 1);
     // The draw ran after the window showed and took the seeded number.
     QVERIFY(app->seam.randomValues.isEmpty());
-    const QObjectList order = entry->controls()->Frame5->children();
-    QVERIFY(order.indexOf(entry->controls()->lblCobrand) > order.indexOf(entry->controls()->lblFullBrand));
+    const QObjectList order = entry->controls()->brandStrip->children();
+    QVERIFY(order.indexOf(entry->controls()->cobrandLink) > order.indexOf(entry->controls()->fullBrandLink));
 }
 
 void TestStartUp::platformChoice_data() {

@@ -66,15 +66,15 @@ void TestTellAFriend::cleanup() {
 
 void TestTellAFriend::fill(const QString &name, const QString &email, const QString &message,
                            const QString &friendName, const QString &friendEmail) {
-    ui->txtName->setText(name);
-    ui->txtEmail->setText(email);
-    ui->txtMessage->setPlainText(message);
-    ui->txtFriendName->setText(friendName);
-    ui->txtFriendEmail->setText(friendEmail);
+    ui->yourNameEdit->setText(name);
+    ui->yourEmailEdit->setText(email);
+    ui->messageEdit->setPlainText(message);
+    ui->friendNameEdit->setText(friendName);
+    ui->friendEmailEdit->setText(friendEmail);
 }
 
 void TestTellAFriend::press() {
-    QTest::mouseClick(ui->cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(ui->referButton, Qt::LeftButton);
 }
 
 void TestTellAFriend::expectRefusal(const QString &text) {
@@ -88,8 +88,8 @@ void TestTellAFriend::expectRefusal(const QString &text) {
 void TestTellAFriend::untouchedFormAsksForProperAddress() {
     press();
     expectRefusal(kProper);
-    QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));
-    QCOMPARE(ui->txtMessage->toPlainText(), kUntouched);
+    QCOMPARE(ui->yourNameEdit->text(), QStringLiteral("Your Name"));
+    QCOMPARE(ui->messageEdit->toPlainText(), kUntouched);
 }
 
 void TestTellAFriend::submitChecks_data() {
@@ -171,9 +171,9 @@ void TestTellAFriend::submitChecks() {
         expectRefusal(refusal);
     }
     // Nothing the user typed is touched by a check.
-    QCOMPARE(ui->txtName->text(), name);
-    QCOMPARE(ui->txtEmail->text(), email);
-    QCOMPARE(ui->txtMessage->toPlainText(), message);
+    QCOMPARE(ui->yourNameEdit->text(), name);
+    QCOMPARE(ui->yourEmailEdit->text(), email);
+    QCOMPARE(ui->messageEdit->toPlainText(), message);
     QVERIFY(window->isVisible());
     QCOMPARE(app->seam.endCount, 0);
 }
@@ -181,13 +181,13 @@ void TestTellAFriend::submitChecks() {
 void TestTellAFriend::hints_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("name") << "txtName"
+    QTest::newRow("name") << "yourNameEdit"
                           << "Your Name";
-    QTest::newRow("e-mail") << "txtEmail"
+    QTest::newRow("e-mail") << "yourEmailEdit"
                             << "Your Email Address";
-    QTest::newRow("friend's name") << "txtFriendName"
+    QTest::newRow("friend's name") << "friendNameEdit"
                                    << "Friend's Name";
-    QTest::newRow("friend's e-mail") << "txtFriendEmail"
+    QTest::newRow("friend's e-mail") << "friendEmailEdit"
                                      << "Friend's Email Address";
 }
 
@@ -196,7 +196,7 @@ void TestTellAFriend::hints() {
     QFETCH(QString, hint);
     auto *edit = window->findChild<QLineEdit *>(box);
     QVERIFY(edit);
-    auto leave = [this] { ui->cmdClose->setFocus(Qt::TabFocusReason); };
+    auto leave = [this] { ui->exitButton->setFocus(Qt::TabFocusReason); };
 
     QCOMPARE(edit->text(), hint);
     edit->setFocus(Qt::TabFocusReason);
@@ -224,25 +224,25 @@ void TestTellAFriend::hintGoesAfterTheFocusIsAnnounced() {
     // then the box must still hold its hint, or a screen reader hears text
     // and caret changes of a box that, for it, does not have the focus yet.
     QString heldWhenFocused;
-    QLineEdit *box = ui->txtName;
+    QLineEdit *box = ui->yourNameEdit;
     const QMetaObject::Connection watch =
         connect(qApp, &QApplication::focusChanged, window, [&heldWhenFocused, box](QWidget *, QWidget *now) {
             if (now == box)
                 heldWhenFocused = box->text();
         });
     const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
-    ui->cmdSubmit->setFocus();
-    QTest::keyClick(ui->cmdSubmit, Qt::Key_Backtab); // from the button back to the name box
-    QCOMPARE(QApplication::focusWidget(), ui->txtName);
+    ui->referButton->setFocus();
+    QTest::keyClick(ui->referButton, Qt::Key_Backtab); // from the button back to the name box
+    QCOMPARE(QApplication::focusWidget(), ui->yourNameEdit);
     QCOMPARE(heldWhenFocused, QStringLiteral("Your Name"));
-    QTRY_COMPARE(ui->txtName->text(), QString());
+    QTRY_COMPARE(ui->yourNameEdit->text(), QString());
 
     // Typed before the event loop came round: the hint goes before the key lands.
-    ui->cmdClose->setFocus(Qt::TabFocusReason);
-    QCOMPARE(ui->txtName->text(), QStringLiteral("Your Name"));
-    ui->txtName->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(ui->txtName, QStringLiteral("ANN"));
-    QCOMPARE(ui->txtName->text(), QStringLiteral("ANN"));
+    ui->exitButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(ui->yourNameEdit->text(), QStringLiteral("Your Name"));
+    ui->yourNameEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui->yourNameEdit, QStringLiteral("ANN"));
+    QCOMPARE(ui->yourNameEdit->text(), QStringLiteral("ANN"));
 }
 
 void TestTellAFriend::hintGoesWhenTheClickAlsoActivatesTheWindow() {
@@ -252,36 +252,36 @@ void TestTellAFriend::hintGoesWhenTheClickAlsoActivatesTheWindow() {
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QTest::mouseClick(ui->txtEmail, Qt::LeftButton);
+    QTest::mouseClick(ui->yourEmailEdit, Qt::LeftButton);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(QApplication::focusWidget(), ui->txtEmail);
-    QTRY_COMPARE(ui->txtEmail->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), ui->yourEmailEdit);
+    QTRY_COMPARE(ui->yourEmailEdit->text(), QString());
 
     // The window going and coming back leaves the box as it is.
-    ui->txtEmail->setText(QStringLiteral("  "));
+    ui->yourEmailEdit->setText(QStringLiteral("  "));
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCOMPARE(ui->txtEmail->text(), QStringLiteral("  "));
+    QCOMPARE(ui->yourEmailEdit->text(), QStringLiteral("  "));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCoreApplication::processEvents();
-    QCOMPARE(ui->txtEmail->text(), QStringLiteral("  "));
+    QCOMPARE(ui->yourEmailEdit->text(), QStringLiteral("  "));
 
     // A click in another box while the window was away leaves the first box
     // as Tab would: its hint comes back.
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QTest::mouseClick(ui->txtFriendName, Qt::LeftButton);
+    QTest::mouseClick(ui->friendNameEdit, Qt::LeftButton);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(ui->txtEmail->text(), QStringLiteral("Your Email Address"));
-    QTRY_COMPARE(ui->txtFriendName->text(), QString());
+    QCOMPARE(ui->yourEmailEdit->text(), QStringLiteral("Your Email Address"));
+    QTRY_COMPARE(ui->friendNameEdit->text(), QString());
 }
 
 void TestTellAFriend::messageBoxHint() {
-    QPlainTextEdit *box = ui->txtMessage;
-    auto leave = [this] { ui->cmdClose->setFocus(Qt::TabFocusReason); };
+    QPlainTextEdit *box = ui->messageEdit;
+    auto leave = [this] { ui->exitButton->setFocus(Qt::TabFocusReason); };
 
     box->setFocus(Qt::TabFocusReason);
     QCOMPARE(box->toPlainText(), kUntouched); // the line break keeps it from matching the hint
@@ -295,18 +295,18 @@ void TestTellAFriend::messageBoxHint() {
     leave();
     QCOMPARE(box->toPlainText(), QStringLiteral("Your Message"));
 
-    ui->txtName->setText(QStringLiteral("ANN"));
-    ui->txtEmail->setText(QStringLiteral("ann@mail.example"));
-    ui->txtFriendName->setText(QStringLiteral("BOB"));
-    ui->txtFriendEmail->setText(QStringLiteral("bob@mail.example"));
+    ui->yourNameEdit->setText(QStringLiteral("ANN"));
+    ui->yourEmailEdit->setText(QStringLiteral("ann@mail.example"));
+    ui->friendNameEdit->setText(QStringLiteral("BOB"));
+    ui->friendEmailEdit->setText(QStringLiteral("bob@mail.example"));
     press();
     expectRefusal(kMessage);
 }
 
 void TestTellAFriend::spaceFilter_data() {
     QTest::addColumn<QString>("box");
-    QTest::newRow("e-mail") << "txtEmail";
-    QTest::newRow("friend's e-mail") << "txtFriendEmail";
+    QTest::newRow("e-mail") << "yourEmailEdit";
+    QTest::newRow("friend's e-mail") << "friendEmailEdit";
 }
 
 void TestTellAFriend::spaceFilter() {
@@ -315,7 +315,7 @@ void TestTellAFriend::spaceFilter() {
     QVERIFY(edit);
     edit->setFocus(Qt::TabFocusReason);
     // A real message box takes the focus away while it is up.
-    app->seam.onMessage = [this](const testing::ScriptedSeam::Message &) { ui->cmdClose->setFocus(); };
+    app->seam.onMessage = [this](const testing::ScriptedSeam::Message &) { ui->exitButton->setFocus(); };
 
     QTest::keyClicks(edit, QStringLiteral("a b@c"));
     QCOMPARE(edit->text(), QStringLiteral("ab@c"));
@@ -325,7 +325,7 @@ void TestTellAFriend::spaceFilter() {
     QCOMPARE(QApplication::focusWidget(), edit);
 
     // The name boxes take spaces.
-    QTest::keyClicks(ui->txtName, QStringLiteral("A B"));
+    QTest::keyClicks(ui->yourNameEdit, QStringLiteral("A B"));
     QCOMPARE(app->seam.messages.size(), 1);
 }
 

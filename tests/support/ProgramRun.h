@@ -42,10 +42,10 @@ struct ProgramRun {
     // Picks a name and date in the entry window as the user would.
     void choose(const QString &name, int day, int month, int year) {
         Ui::EntryWindow *ui = entry()->controls();
-        ui->txtName->setText(name);
-        ui->cboDate->setCurrentIndex(day - 1);
-        ui->cboMonth->setCurrentIndex(month - 1);
-        ui->cboYear->setCurrentIndex(year - 1900);
+        ui->nameEdit->setText(name);
+        ui->dayList->setCurrentIndex(day - 1);
+        ui->monthList->setCurrentIndex(month - 1);
+        ui->yearList->setCurrentIndex(year - 1900);
     }
 
     // The report for ANN LEE, born 5 January 1980, asked for the way the

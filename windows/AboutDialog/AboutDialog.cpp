@@ -2,6 +2,7 @@
 #include "ui_AboutDialog.h"
 
 #include "platform/Appearance.h"
+#include "platform/Seam.h"
 #include "platform/WebPages.h"
 
 #include <QKeyEvent>
@@ -12,15 +13,18 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     : QDialog(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
-    m_ui->setupUi(this);
-    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
-    m_ui->picIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedDialog);
+    m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    m_ui->titleText->setText(windowCaption());
+    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
+    m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     centreOnScreen(this);
-    connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::Home); });
-    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::FullBrand); });
-    m_ui->cmdOK->setFocus();
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::Home); });
+    connect(m_ui->detailsLink, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::FullBrand); });
+    m_ui->okButton->setFocus();
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -28,7 +32,7 @@ AboutDialog::~AboutDialog() = default;
 void AboutDialog::keyPressEvent(QKeyEvent *event) {
     // OK is the cancel button too: Esc presses it rather than just hiding the box.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_ui->cmdOK->click();
+        m_ui->okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -16,30 +16,32 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     : QMainWindow(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
-    m_ui->setupUi(this);
-    for (QComboBox *list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
-        buildPopupOnFirstOpen(list);
+    // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedSingle);
-    wrapCaption(m_ui->cmdOpen);
+    m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    for (QComboBox *list : {m_ui->dayList, m_ui->monthList, m_ui->yearList})
+        buildPopupOnFirstOpen(list);
+    wrapCaption(m_ui->openButton);
     centreOnScreen(this);
-    connect(m_ui->txtName, &NameEdit::refused, this,
+    connect(m_ui->nameEdit, &NameEdit::refused, this,
             [this] { inform(QStringLiteral("Please Enter only Letters")); });
 
-    connect(m_ui->cmdProceed, &QPushButton::clicked, this, &EntryWindow::proceed);
-    connect(m_ui->mnuGetMyReport, &QAction::triggered, this, &EntryWindow::proceed);
-    connect(m_ui->cmdOpen, &QPushButton::clicked, this, &EntryWindow::openRequested);
-    connect(m_ui->mnuOpen, &QAction::triggered, this, &EntryWindow::openRequested);
-    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(m_ui->mnuAbout, &QAction::triggered, this, &EntryWindow::aboutRequested);
+    connect(m_ui->reportButton, &QPushButton::clicked, this, &EntryWindow::proceed);
+    connect(m_ui->reportAction, &QAction::triggered, this, &EntryWindow::proceed);
+    connect(m_ui->openButton, &QPushButton::clicked, this, &EntryWindow::openRequested);
+    connect(m_ui->openAction, &QAction::triggered, this, &EntryWindow::openRequested);
+    connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->aboutAction, &QAction::triggered, this, &EntryWindow::aboutRequested);
 
     const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
-    connect(m_ui->mnuOnline, &QAction::triggered, this, opens(WebPage::OnlineHelp));
-    connect(m_ui->mnuVisit, &QAction::triggered, this, opens(WebPage::Home));
-    connect(m_ui->mnuUpdate, &QAction::triggered, this, opens(WebPage::Download));
-    connect(m_ui->mnuDonate, &QAction::triggered, this, opens(WebPage::Donate));
-    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
-    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
-    connect(m_ui->Label61, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->onlineHelpAction, &QAction::triggered, this, opens(WebPage::OnlineHelp));
+    connect(m_ui->visitAction, &QAction::triggered, this, opens(WebPage::Home));
+    connect(m_ui->updateAction, &QAction::triggered, this, opens(WebPage::Download));
+    connect(m_ui->donateAction, &QAction::triggered, this, opens(WebPage::Donate));
+    connect(m_ui->cobrandLink, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
+    connect(m_ui->fullBrandLink, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
+    connect(m_ui->discussionBanner, &LinkLabel::clicked, this, opens(WebPage::Home));
 
     pressFocusedButtonOnEnter(this);
     fillLists();
@@ -49,38 +51,38 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
 EntryWindow::~EntryWindow() = default;
 
 void EntryWindow::fillLists() {
-    m_ui->cboDate->addItems(dayTexts());
-    m_ui->cboMonth->addItems(monthNames());
-    m_ui->cboYear->addItems(yearTexts());
-    m_ui->cboDate->setCurrentIndex(0);
-    m_ui->cboMonth->setCurrentIndex(0);
-    m_ui->cboYear->setCurrentIndex(0);
+    m_ui->dayList->addItems(dayTexts());
+    m_ui->monthList->addItems(monthNames());
+    m_ui->yearList->addItems(yearTexts());
+    m_ui->dayList->setCurrentIndex(0);
+    m_ui->monthList->setCurrentIndex(0);
+    m_ui->yearList->setCurrentIndex(0);
 }
 
 BirthEntry EntryWindow::entry() const {
-    return {m_ui->txtName->text(), m_ui->cboDate->currentIndex() + 1, m_ui->cboMonth->currentIndex() + 1,
-            FirstYear + m_ui->cboYear->currentIndex()};
+    return {m_ui->nameEdit->text(), m_ui->dayList->currentIndex() + 1, m_ui->monthList->currentIndex() + 1,
+            FirstYear + m_ui->yearList->currentIndex()};
 }
 
 void EntryWindow::showSavedEntry(const SavedEntry &saved) {
-    m_ui->txtName->setText(saved.name);
+    m_ui->nameEdit->setText(saved.name);
     if (saved.day)
-        m_ui->cboDate->setCurrentIndex(*saved.day - 1);
+        m_ui->dayList->setCurrentIndex(*saved.day - 1);
     if (saved.month)
-        m_ui->cboMonth->setCurrentIndex(*saved.month - 1);
+        m_ui->monthList->setCurrentIndex(*saved.month - 1);
     if (saved.year)
-        m_ui->cboYear->setCurrentIndex(*saved.year - FirstYear);
+        m_ui->yearList->setCurrentIndex(*saved.year - FirstYear);
 }
 
 void EntryWindow::bringToFront(Offer offer) {
     if (offer == Offer::CoBrand)
-        m_ui->lblCobrand->raise();
+        m_ui->cobrandLink->raise();
     else
-        m_ui->lblFullBrand->raise();
+        m_ui->fullBrandLink->raise();
 }
 
 void EntryWindow::focusFirstControl() {
-    m_ui->txtName->setFocus();
+    m_ui->nameEdit->setFocus();
 }
 
 void EntryWindow::proceed() {
@@ -88,7 +90,7 @@ void EntryWindow::proceed() {
     if (!checked.birth) {
         inform(checked.refusal);
         if (checked.focusName)
-            m_ui->txtName->setFocus();
+            m_ui->nameEdit->setFocus();
         return;
     }
     Q_EMIT reportRequested(*checked.birth);

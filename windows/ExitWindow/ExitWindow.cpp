@@ -6,6 +6,7 @@
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
+#include "windows/common/TextFit.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -36,16 +37,6 @@ const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
 // Sizes a label to its text within `room` pixels. The substitute face runs
 // wider than the layout's, so a text that would cross the edge of its frame
 // gets narrower letters instead of being cut off.
-void sizeToText(QLabel *label, int room) {
-    label->adjustSize();
-    QFont font = label->font();
-    // Stretch is matched to the nearest face or synthesised, so step until it fits.
-    for (int stretch = 98; label->width() > room && stretch >= 70; stretch -= 2) {
-        font.setStretch(stretch);
-        label->setFont(font);
-        label->adjustSize();
-    }
-}
 
 } // namespace
 
@@ -60,30 +51,33 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     look.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     setPalette(look);
 
-    m_ui->setupUi(this);
-    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
-    m_ui->Picture1->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
-    // Fixed single border: title bar with system menu and close box only.
+    // Fixed single border: title bar with system menu and close box only;
+    // set before the controls exist, as a new frame re-styles every control.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    m_ui->Label1->adjustSize();
+    m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    m_ui->titleText->setText(windowCaption());
+    // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
+    m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
+    m_ui->titleText->adjustSize();
     constexpr int kFrameEdge = 2;
-    sizeToText(m_ui->lblGoToHome, m_ui->Frame6->width() - m_ui->lblGoToHome->x() - kFrameEdge);
+    fitToTextWithin(m_ui->homeLink, m_ui->catalogueBox->width() - m_ui->homeLink->x() - kFrameEdge);
 
-    const std::array<QWidget *, 5> boxes{m_ui->txtName, m_ui->txtEmail, m_ui->txtMessage, m_ui->txtFriendName,
-                                         m_ui->txtFriendEmail};
+    const std::array<QWidget *, 5> boxes{m_ui->yourNameEdit, m_ui->yourEmailEdit, m_ui->messageEdit,
+                                         m_ui->friendNameEdit, m_ui->friendEmailEdit};
     for (QWidget *box : boxes) {
         setBoxText(box, hintOf(box));
         box->installEventFilter(this);
     }
     // The message box alone starts with a line break after its hint, so
     // passing through it leaves it alone and an untouched box is sent as is.
-    setBoxText(m_ui->txtMessage, kHintMessage + QStringLiteral("\r\n"));
+    setBoxText(m_ui->messageEdit, kHintMessage + QStringLiteral("\r\n"));
 
-    connect(m_ui->cmdClose, &QPushButton::clicked, this, &ExitWindow::exitRequested);
-    connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submitReferral);
-    connect(m_ui->Check1, &QPushButton::toggled, this, &ExitWindow::visitHomePage);
-    connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &ExitWindow::exitRequested);
+    connect(m_ui->referButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
+    connect(m_ui->visitButton, &QPushButton::toggled, this, &ExitWindow::visitHomePage);
+    connect(m_ui->homeLink, &LinkLabel::clicked, this,
             [this] { openPage(m_seam, WebPage::SoftwareCatalogue); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -101,7 +95,7 @@ void ExitWindow::focusFirstControl() {
     // Tab: an emptied box gets its hint back.
     if (QWidget *box = focusWidget(); box && !hintOf(box).isEmpty())
         restoreHint(box);
-    m_ui->cmdClose->setFocus();
+    m_ui->exitButton->setFocus();
 }
 
 QString ExitWindow::supportText(int n) {
@@ -111,7 +105,7 @@ QString ExitWindow::supportText(int n) {
 void ExitWindow::drawSupportText() {
     m_seam.seedRandom();
     const int n = static_cast<int>(m_seam.randomUnit() * 4.0f);
-    m_ui->Label2->setText(supportText(n));
+    m_ui->messageText->setText(supportText(n));
 }
 
 void ExitWindow::closeEvent(QCloseEvent *event) {
@@ -122,38 +116,38 @@ void ExitWindow::closeEvent(QCloseEvent *event) {
 void ExitWindow::visitHomePage() {
     // A visit button, not a setting: never left pressed. Unticking comes back
     // here and finds nothing to do.
-    if (!m_ui->Check1->isChecked())
+    if (!m_ui->visitButton->isChecked())
         return;
-    m_ui->Check1->setChecked(false);
+    m_ui->visitButton->setChecked(false);
     openPage(m_seam, WebPage::Home);
 }
 
 QLatin1String ExitWindow::hintOf(const QObject *box) const {
-    if (box == m_ui->txtName)
+    if (box == m_ui->yourNameEdit)
         return kHintName;
-    if (box == m_ui->txtEmail)
+    if (box == m_ui->yourEmailEdit)
         return kHintEmail;
-    if (box == m_ui->txtMessage)
+    if (box == m_ui->messageEdit)
         return kHintMessage;
-    if (box == m_ui->txtFriendName)
+    if (box == m_ui->friendNameEdit)
         return kHintFriendName;
-    if (box == m_ui->txtFriendEmail)
+    if (box == m_ui->friendEmailEdit)
         return kHintFriendEmail;
     return {};
 }
 
 QString ExitWindow::boxText(QWidget *box) const {
-    if (box == m_ui->txtMessage)
+    if (box == m_ui->messageEdit)
         // The document keeps LF; the checks and the request see CR LF, the
         // line break of a multi-line box.
-        return m_ui->txtMessage->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return m_ui->messageEdit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return static_cast<QLineEdit *>(box)->text();
 }
 
 void ExitWindow::setBoxText(QWidget *box, const QString &text) {
-    if (box == m_ui->txtMessage) {
+    if (box == m_ui->messageEdit) {
         // A document takes a lone CR as a paragraph break too; CR LF must stay one break.
-        m_ui->txtMessage->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_ui->messageEdit->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return;
     }
     static_cast<QLineEdit *>(box)->setText(text);
@@ -187,7 +181,7 @@ bool ExitWindow::eventFilter(QObject *watched, QEvent *event) {
         // Typed straight after the box was entered: the hint goes first.
         if (box == m_hintToClear)
             clearPendingHint();
-        if (box == m_ui->txtEmail || box == m_ui->txtFriendEmail) {
+        if (box == m_ui->yourEmailEdit || box == m_ui->friendEmailEdit) {
             auto *line = static_cast<QLineEdit *>(box);
             if (event->type() == QEvent::KeyPress)
                 return filterEmailKey(line, static_cast<QKeyEvent *>(event));
@@ -265,11 +259,11 @@ void ExitWindow::refuse(const QString &text) {
 }
 
 void ExitWindow::submitReferral() {
-    m_fields.senderName = trimSpaces(boxText(m_ui->txtName));
-    m_fields.senderEmail = trimSpaces(boxText(m_ui->txtEmail));
-    m_fields.message = trimSpaces(boxText(m_ui->txtMessage));
-    m_fields.friendName = trimSpaces(boxText(m_ui->txtFriendName));
-    m_fields.friendEmail = trimSpaces(boxText(m_ui->txtFriendEmail));
+    m_fields.senderName = trimSpaces(boxText(m_ui->yourNameEdit));
+    m_fields.senderEmail = trimSpaces(boxText(m_ui->yourEmailEdit));
+    m_fields.message = trimSpaces(boxText(m_ui->messageEdit));
+    m_fields.friendName = trimSpaces(boxText(m_ui->friendNameEdit));
+    m_fields.friendEmail = trimSpaces(boxText(m_ui->friendEmailEdit));
 
     const QString refusal = checkAddresses(m_fields);
     if (!refusal.isEmpty()) {

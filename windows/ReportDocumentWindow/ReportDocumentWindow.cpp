@@ -26,34 +26,36 @@ ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWi
     : QDialog(parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
-    m_ui->setupUi(this);
+    // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedSingle);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
-    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);
+    m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    connect(m_ui->saveButton, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
+    connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);
     pressFocusedButtonOnEnter(this);
     const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
-    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
-    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
-    connect(m_ui->Label1, &LinkLabel::clicked, this, opens(WebPage::Home));
-    connect(m_ui->Label14, &LinkLabel::clicked, this, opens(WebPage::Home));
-    fitToTextCentred(m_ui->Label1, kBannerCentreTwips);
-    fitToTextCentred(m_ui->Label14, kBannerCentreTwips);
+    connect(m_ui->cobrandLink, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
+    connect(m_ui->fullBrandLink, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
+    connect(m_ui->websiteLink, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->forumLink, &LinkLabel::clicked, this, opens(WebPage::Home));
+    fitToTextCentred(m_ui->websiteLink, kBannerCentreTwips);
+    fitToTextCentred(m_ui->forumLink, kBannerCentreTwips);
     centreOnScreen(this);
 
     // Addresses in the text become links; a click opens only web pages.
-    new WebAddressMarker(m_ui->RTB->document());
-    connect(m_ui->RTB, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
-    connect(m_ui->RTB, &QTextBrowser::selectionChanged, this,
-            [this] { m_selected = m_ui->RTB->textCursor(); });
-    buildReportDocument(*m_ui->RTB->document(), report, homePage());
+    new WebAddressMarker(m_ui->reportText->document());
+    connect(m_ui->reportText, &QTextBrowser::anchorClicked, this, &ReportDocumentWindow::openLink);
+    connect(m_ui->reportText, &QTextBrowser::selectionChanged, this,
+            [this] { m_selected = m_ui->reportText->textCursor(); });
+    buildReportDocument(*m_ui->reportText->document(), report, homePage());
     // The printed document's title.
-    m_ui->RTB->document()->setMetaInformation(
+    m_ui->reportText->document()->setMetaInformation(
         QTextDocument::DocumentTitle, QStringLiteral("Devore Zudadoror Report - ") + report.birth.name);
     // The document opens at its first line, with nothing selected.
-    m_ui->RTB->moveCursor(QTextCursor::Start);
+    m_ui->reportText->moveCursor(QTextCursor::Start);
     // First in the tab order; the window would otherwise open on Save, which
     // comes first among its children.
-    m_ui->RTB->setFocus();
+    m_ui->reportText->setFocus();
 }
 
 ReportDocumentWindow::~ReportDocumentWindow() = default;
@@ -74,17 +76,17 @@ void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 QTextCursor ReportDocumentWindow::userSelection() const {
-    const QTextCursor cursor = m_ui->RTB->textCursor();
+    const QTextCursor cursor = m_ui->reportText->textCursor();
     if (cursor.hasSelection() && cursor.selectionStart() == m_selected.selectionStart() &&
         cursor.selectionEnd() == m_selected.selectionEnd())
         return cursor;
-    return QTextCursor(m_ui->RTB->document());
+    return QTextCursor(m_ui->reportText->document());
 }
 
 void ReportDocumentWindow::print() {
     QString failure;
     if (PrintingInterface *module = printing(&failure))
-        failure = module->printDocument(m_seam, this, *m_ui->RTB->document(), userSelection());
+        failure = module->printDocument(m_seam, this, *m_ui->reportText->document(), userSelection());
     if (!failure.isEmpty())
         m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
                        MsgIcon::Critical, MsgButtons::Ok);

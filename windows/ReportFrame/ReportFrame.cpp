@@ -2,6 +2,7 @@
 
 #include "platform/Seam.h"
 #include "windows/ReportView/ReportView.h"
+#include "windows/common/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -13,14 +14,14 @@
 namespace orva {
 
 namespace {
-constexpr float kTwipsPerPixel = 15.0f;
 constexpr QSize kRestoredClientSize(627, 463);
 } // namespace
 
 ReportFrame::ReportFrame(ReportView *view, QWidget *parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this)) {
-    setObjectName(QStringLiteral("frmMDI"));
+    setObjectName(QStringLiteral("reportFrame"));
+    setProperty("layoutName", QStringLiteral("frmMDI"));
     setWindowTitle(windowCaption());
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setBackground(QColor(0xC0, 0xC0, 0xFF));
@@ -51,7 +52,7 @@ float ReportFrame::childLeftTwips(float screenWidthTwips, float childWidthTwips)
 void ReportFrame::placeView(ReportView *view) {
     m_view = view;
     m_sub = m_area->addSubWindow(view, Qt::FramelessWindowHint);
-    m_sub->setObjectName(QStringLiteral("frmDisplayHost"));
+    m_sub->setObjectName(QStringLiteral("reportViewHost"));
     // The host is no stop of its own: Tab goes from the view's last stop
     // straight back to its first.
     m_sub->setFocusPolicy(Qt::NoFocus);
@@ -64,11 +65,11 @@ void ReportFrame::placeView(ReportView *view) {
     placeRestored();
 
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const float screenTwips = screen ? static_cast<float>(screen->geometry().width()) * kTwipsPerPixel : 0.0f;
+    const float screenTwips = screen ? pixelsToTwips(static_cast<float>(screen->geometry().width())) : 0.0f;
     const QSize viewSize = view->centralWidget() ? view->centralWidget()->minimumSize() : view->size();
-    const float left = childLeftTwips(screenTwips, static_cast<float>(viewSize.width()) * kTwipsPerPixel);
+    const float left = childLeftTwips(screenTwips, pixelsToTwips(static_cast<float>(viewSize.width())));
     m_sub->resize(viewSize);
-    m_sub->move(qRound(left / kTwipsPerPixel), qRound(40.0f / kTwipsPerPixel));
+    m_sub->move(qRound(twipsToPixels(left)), qRound(twipsToPixels(40.0f)));
 
     // The frame goes away with its only child.
     m_viewGone = connect(view, &QObject::destroyed, this, [this] {

@@ -2,6 +2,7 @@
 #include "ui_ReportView.h"
 
 #include "platform/Appearance.h"
+#include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/FlowerPictures.h"
 #include "windows/common/TextFit.h"
@@ -22,67 +23,68 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     , m_seam(seam)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
+    setWindowTitle(windowCaption());
     // The layout's picture, drawn for this screen where it is a dense one.
     if (devicePixelRatioF() > 1.0)
-        m_ui->picFlower->setPixmap(flowerPicture(1, devicePixelRatioF()));
-    connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportView::documentRequested);
-    connect(m_ui->mnuPrint, &QAction::triggered, this, &ReportView::documentRequested);
-    connect(m_ui->cmdBack, &QPushButton::clicked, this, &ReportView::backRequested);
-    connect(m_ui->mnuFileBack, &QAction::triggered, this, &ReportView::backRequested);
-    connect(m_ui->cmdExit, &QPushButton::clicked, this, &ReportView::exitRequested);
-    connect(m_ui->mnuExit, &QAction::triggered, this, &ReportView::exitRequested);
-    connect(m_ui->mnuAbout, &QAction::triggered, this, &ReportView::aboutRequested);
+        m_ui->flowerPicture->setPixmap(flowerPicture(1, devicePixelRatioF()));
+    connect(m_ui->printButton, &QPushButton::clicked, this, &ReportView::documentRequested);
+    connect(m_ui->printAction, &QAction::triggered, this, &ReportView::documentRequested);
+    connect(m_ui->backButton, &QPushButton::clicked, this, &ReportView::backRequested);
+    connect(m_ui->backAction, &QAction::triggered, this, &ReportView::backRequested);
+    connect(m_ui->exitButton, &QPushButton::clicked, this, &ReportView::exitRequested);
+    connect(m_ui->exitAction, &QAction::triggered, this, &ReportView::exitRequested);
+    connect(m_ui->aboutAction, &QAction::triggered, this, &ReportView::aboutRequested);
 
     const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
-    connect(m_ui->mnuOnline, &QAction::triggered, this, opens(WebPage::OnlineHelp));
-    connect(m_ui->mnuVisit, &QAction::triggered, this, opens(WebPage::Home));
-    connect(m_ui->mnuUpdate, &QAction::triggered, this, opens(WebPage::Download));
-    connect(m_ui->mnuDonate, &QAction::triggered, this, opens(WebPage::Donate));
-    connect(m_ui->Label61, &LinkLabel::clicked, this, opens(WebPage::Home));
-    connect(m_ui->Picture4, &ClickFrame::clicked, this, opens(WebPage::Home));
-    connect(m_ui->Label7, &LinkLabel::clicked, this, opens(WebPage::Home));
-    connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
-    connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
+    connect(m_ui->onlineHelpAction, &QAction::triggered, this, opens(WebPage::OnlineHelp));
+    connect(m_ui->visitAction, &QAction::triggered, this, opens(WebPage::Home));
+    connect(m_ui->updateAction, &QAction::triggered, this, opens(WebPage::Download));
+    connect(m_ui->donateAction, &QAction::triggered, this, opens(WebPage::Donate));
+    connect(m_ui->discussionBanner, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->discussionStrip, &ClickFrame::clicked, this, opens(WebPage::Home));
+    connect(m_ui->websiteLink, &LinkLabel::clicked, this, opens(WebPage::Home));
+    connect(m_ui->cobrandLink, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
+    connect(m_ui->fullBrandLink, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
 
-    fitToText(m_ui->Label4);
-    fitToText(m_ui->Label5);
-    fitToTextCentred(m_ui->Label1, kStripCentreTwips);
-    fitToTextCentred(m_ui->Label2, kStripCentreTwips);
-    fitToTextCentred(m_ui->Label3, kLuckyPlantsHeadingCentreTwips);
+    fitToText(m_ui->positiveCaption);
+    fitToText(m_ui->negativeCaption);
+    fitToTextCentred(m_ui->sunSignCaption, kStripCentreTwips);
+    fitToTextCentred(m_ui->luckyFlowerCaption, kStripCentreTwips);
+    fitToTextCentred(m_ui->luckyPlantsCaption, kLuckyPlantsHeadingCentreTwips);
     fitValueLabels();
-    m_ui->Picture1->setFocus();
+    m_ui->sunSignStrip->setFocus();
 }
 
 ReportView::~ReportView() = default;
 
 void ReportView::showReport(const Report &report) {
     const SignReading &reading = report.reading;
-    m_ui->lblSunSignYourSunSign->setText(reading.sunSign);
-    m_ui->lblLuckyFlower->setText(reading.luckyFlower);
-    m_ui->lblLuckyPlants->setText(reading.luckyPlants);
-    m_ui->lblFlowerPlantDesc->setText(reading.flowerPlantDesc);
-    m_ui->lblPositiveTraits->setText(reading.positiveTraits);
-    m_ui->lblNegativeTraits->setText(reading.negativeTraits);
+    m_ui->sunSignText->setText(reading.sunSign);
+    m_ui->luckyFlowerText->setText(reading.luckyFlower);
+    m_ui->luckyPlantsText->setText(reading.luckyPlants);
+    m_ui->descriptionText->setText(reading.flowerPlantDesc);
+    m_ui->positiveText->setText(reading.positiveTraits);
+    m_ui->negativeText->setText(reading.negativeTraits);
     fitValueLabels();
     // The strips take the focus: a screen reader speaks their value with their name.
-    m_ui->Picture1->setAccessibleDescription(reading.sunSign);
-    m_ui->Picture2->setAccessibleDescription(reading.luckyFlower);
-    m_ui->Picture3->setAccessibleDescription(reading.luckyPlants);
+    m_ui->sunSignStrip->setAccessibleDescription(reading.sunSign);
+    m_ui->luckyFlowerStrip->setAccessibleDescription(reading.luckyFlower);
+    m_ui->luckyPlantsStrip->setAccessibleDescription(reading.luckyPlants);
 
     const QPixmap picture = flowerPicture(reading.pictureIndex, devicePixelRatioF());
-    m_ui->picFlower->setPixmap(picture);
-    m_ui->picFlower->setAccessibleName(flowerPictureName(reading.pictureIndex));
+    m_ui->flowerPicture->setPixmap(picture);
+    m_ui->flowerPicture->setAccessibleName(flowerPictureName(reading.pictureIndex));
     // The picture box takes the picture's size plus its edge on each side.
     if (!picture.isNull()) {
-        const int edge = m_ui->picFlower->frameWidth();
-        m_ui->picFlower->resize(picture.deviceIndependentSize().toSize() + QSize(2 * edge, 2 * edge));
+        const int edge = m_ui->flowerPicture->frameWidth();
+        m_ui->flowerPicture->resize(picture.deviceIndependentSize().toSize() + QSize(2 * edge, 2 * edge));
     }
 }
 
 void ReportView::fitValueLabels() {
-    fitToTextCentred(m_ui->lblSunSignYourSunSign, kStripCentreTwips);
-    fitToTextCentred(m_ui->lblLuckyFlower, kStripCentreTwips);
-    fitToTextCentred(m_ui->lblLuckyPlants, kStripCentreTwips);
+    fitToTextCentred(m_ui->sunSignText, kStripCentreTwips);
+    fitToTextCentred(m_ui->luckyFlowerText, kStripCentreTwips);
+    fitToTextCentred(m_ui->luckyPlantsText, kStripCentreTwips);
 }
 
 void ReportView::keyPressEvent(QKeyEvent *event) {
@@ -91,7 +93,7 @@ void ReportView::keyPressEvent(QKeyEvent *event) {
     // focused button presses itself).
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_ui->cmdExit->click();
+        m_ui->exitButton->click();
         return;
     }
     QMainWindow::keyPressEvent(event);

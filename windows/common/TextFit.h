@@ -11,5 +11,8 @@ void fitToText(QLabel *label);
 // Keeps the label's top and centres it on a vertical line `centreTwips` from
 // the inside left edge of its container.
 void fitToTextCentred(QLabel *label, int centreTwips);
+// Keeps the top-left corner and narrows the font until the text fits `room`
+// pixels, as far as the font can be narrowed.
+void fitToTextWithin(QLabel *label, int room);
 
 } // namespace orva
