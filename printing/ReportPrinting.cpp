@@ -1,6 +1,6 @@
 #include "printing/ReportPrinting.h"
 
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "printing/PrintDialog.h"
 #include "report/PrintToFile.h"
 #include "report/ReportDocument.h"
@@ -11,12 +11,12 @@
 
 namespace orva {
 
-QString printReportDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+QString printReportDocument(Dialogs &dialogs, QWidget *parent, const QTextDocument &document,
                             const QTextCursor &selection) {
     QPrinter printer(QPrinter::HighResolution);
     PrintRequest request;
     request.selectionPreset = selection.hasSelection();
-    if (!seam.printDialog(parent, printer, request))
+    if (!dialogs.printDialog(parent, printer, request))
         return {};
     const QTextDocumentFragment fragment = selection.selection();
     const bool selectionOnly = request.printSelectionOnly && selection.hasSelection();

@@ -5,10 +5,10 @@
 namespace orva {
 
 // Prints the report document as its window's Print button does: the print
-// dialog through `seam`, then the whole document or the selection, into a
+// dialog through `dialogs`, then the whole document or the selection, into a
 // file only when it is complete. Empty when printed or cancelled, else why
 // it failed.
-QString printReportDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+QString printReportDocument(Dialogs &dialogs, QWidget *parent, const QTextDocument &document,
                             const QTextCursor &selection);
 
 // The printing module's functions, for programs that link the printing code.

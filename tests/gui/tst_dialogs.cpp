@@ -1,4 +1,4 @@
-#include "platform/QtSeam.h"
+#include "platform/Dialogs.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -89,7 +89,7 @@ void TestDialogs::printDialogOffersNoPages() {
         dialog->reject();
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     QPrinter printer;
     orva::PrintRequest request;
     request.selectionPreset = selection;
@@ -130,7 +130,7 @@ void TestDialogs::printDialogChoice() {
         dialog->accept();
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     QPrinter printer;
     orva::PrintRequest request;
     request.selectionPreset = true;
@@ -210,14 +210,17 @@ void TestDialogs::fileDialog() {
         }
         typedIn = true;
         dialog->setDirectory(folder.path());
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        // Typed in: the name box shows what selectFile() gives unless it has the focus.
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
+        dialog->selectFile(typed);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     orva::FileDialogOptions options;
     options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
     options.defaultSuffix = QStringLiteral("flo");
     options.fileMustExist = !save;
     options.refuseReadOnly = true;

@@ -163,7 +163,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
 
     orva::ReportView *view = nullptr;
     if (month < 0) {
-        view = app->own(new orva::ReportView(app->seam));
+        view = app->own(new orva::ReportView(app->desktop));
     } else {
         orva::EntryWindow *entry = app->entry();
         entry->show();
@@ -173,7 +173,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
         form->cboDate->setCurrentIndex(day);
         form->cboYear->setCurrentIndex(80);
         entry->proceed();
-        view = app->controller.reportView();
+        view = app->session.reportView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     }
@@ -201,8 +201,10 @@ void TestHiDpi::programIconForScreen_data() {
 void TestHiDpi::programIconForScreen() {
     QFETCH(bool, aboutBox);
 
-    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->picIcon
-                                  : app->own(new orva::ExitWindow(app->seam))->controls()->Picture1;
+    const QLabel *icon =
+        aboutBox
+            ? app->own(new orva::AboutDialog(app->desktop))->controls()->picIcon
+            : app->own(new orva::ExitWindow(app->dialogs, app->desktop, app->clock))->controls()->Picture1;
     const qreal ratio = screenRatio();
     const QPixmap shown = icon->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);

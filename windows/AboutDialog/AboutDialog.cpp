@@ -8,9 +8,9 @@
 
 namespace orva {
 
-AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
+AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent)
-    , m_seam(seam)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
     m_ui->setupUi(this);
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
@@ -18,8 +18,8 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     setFixedBorder(this, Border::FixedDialog);
     centreOnScreen(this);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::Home); });
-    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::FullBrand); });
+    connect(m_ui->lblHomePage, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::Home); });
+    connect(m_ui->lblCoBrand, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::FullBrand); });
     m_ui->cmdOK->setFocus();
 }
 

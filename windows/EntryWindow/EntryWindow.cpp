@@ -2,7 +2,7 @@
 #include "ui_EntryWindow.h"
 
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/LazyPopup.h"
@@ -17,9 +17,10 @@ constexpr char16_t kEnter = 13;
 constexpr char16_t kBackspace = 8;
 } // namespace
 
-EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
+EntryWindow::EntryWindow(Dialogs &dialogs, Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
     m_ui->setupUi(this);
     for (QComboBox *list : {m_ui->cboDate, m_ui->cboMonth, m_ui->cboYear})
@@ -36,7 +37,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &EntryWindow::aboutRequested);
 
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->mnuOnline, &QAction::triggered, this, opens(WebPage::OnlineHelp));
     connect(m_ui->mnuVisit, &QAction::triggered, this, opens(WebPage::Home));
     connect(m_ui->mnuUpdate, &QAction::triggered, this, opens(WebPage::Download));
@@ -120,7 +121,7 @@ void EntryWindow::proceed() {
 }
 
 void EntryWindow::inform(const QString &text) {
-    m_seam.message(this, text, MsgIcon::Information, MsgButtons::Ok);
+    m_dialogs.message(this, QMessageBox::Information, text);
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event) {

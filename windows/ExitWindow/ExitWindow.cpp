@@ -3,7 +3,9 @@
 
 #include "engine/Calendar.h"
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 
@@ -49,9 +51,11 @@ void sizeToText(QLabel *label, int room) {
 
 } // namespace
 
-ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
+ExitWindow::ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget *parent)
     : QWidget(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
+    , m_clock(clock)
     , m_ui(std::make_unique<Ui::ExitWindow>()) {
     // Set before the controls exist so they all inherit it: white window,
     // grey button faces drawn by the platform's own style.
@@ -84,7 +88,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     connect(m_ui->cmdSubmit, &QPushButton::clicked, this, &ExitWindow::submitReferral);
     connect(m_ui->Check1, &QPushButton::toggled, this, &ExitWindow::visitHomePage);
     connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
-            [this] { openPage(m_seam, WebPage::SoftwareCatalogue); });
+            [this] { openPage(m_desktop, WebPage::SoftwareCatalogue); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -109,8 +113,8 @@ QString ExitWindow::supportText(int n) {
 }
 
 void ExitWindow::drawSupportText() {
-    m_seam.seedRandom();
-    const int n = static_cast<int>(m_seam.randomUnit() * 4.0f);
+    m_clock.seedRandom();
+    const int n = static_cast<int>(m_clock.randomUnit() * 4.0f);
     m_ui->Label2->setText(supportText(n));
 }
 
@@ -125,7 +129,7 @@ void ExitWindow::visitHomePage() {
     if (!m_ui->Check1->isChecked())
         return;
     m_ui->Check1->setChecked(false);
-    openPage(m_seam, WebPage::Home);
+    openPage(m_desktop, WebPage::Home);
 }
 
 QLatin1String ExitWindow::hintOf(const QObject *box) const {
@@ -261,7 +265,7 @@ std::optional<QChar> ExitWindow::filterEmailCharacter(QLineEdit *box, QChar type
 }
 
 void ExitWindow::refuse(const QString &text) {
-    m_seam.message(this, text, MsgIcon::Critical, MsgButtons::Ok);
+    m_dialogs.message(this, QMessageBox::Critical, text);
 }
 
 void ExitWindow::submitReferral() {
@@ -286,7 +290,7 @@ void ExitWindow::sendReferral() {
         return;
     }
     // Built already encoded; StrictMode keeps every escape exactly as made.
-    m_seam.openUrl(QUrl::fromEncoded(referralAddress(m_fields), QUrl::StrictMode));
+    m_desktop.openUrl(QUrl::fromEncoded(referralAddress(m_fields), QUrl::StrictMode));
 }
 
 } // namespace orva

@@ -3,8 +3,9 @@
 
 #include "engine/WebAddresses.h"
 #include "platform/Appearance.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/Printing.h"
-#include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "report/ReportDocument.h"
 #include "report/WebLinkDetection.h"
@@ -21,16 +22,19 @@ namespace {
 constexpr int kBannerCentreTwips = 3855;
 } // namespace
 
-ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWidget *parent)
+ReportDocumentWindow::ReportDocumentWindow(Dialogs &dialogs, Desktop &desktop, const Report &report,
+                                           QWidget *parent)
     : QDialog(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
+    , m_report(report)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
     m_ui->setupUi(this);
     setFixedBorder(this, Border::FixedSingle);
-    connect(m_ui->cmdSave, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
+    connect(m_ui->cmdSave, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(m_report); });
     connect(m_ui->cmdPrint, &QPushButton::clicked, this, &ReportDocumentWindow::print);
     pressFocusedButtonOnEnter(this);
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->lblCobrand, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
     connect(m_ui->lblFullBrand, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
     connect(m_ui->Label1, &LinkLabel::clicked, this, opens(WebPage::Home));
@@ -55,7 +59,7 @@ ReportDocumentWindow::~ReportDocumentWindow() = default;
 void ReportDocumentWindow::openLink(const QUrl &link) {
     const QUrl address = webAddressToOpen(link.toString());
     if (!address.isEmpty())
-        m_seam.openUrl(address);
+        m_desktop.openUrl(address);
 }
 
 void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
@@ -70,10 +74,10 @@ void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
 void ReportDocumentWindow::print() {
     QString failure;
     if (const PrintingFunctions *functions = printing(&failure))
-        failure = functions->printDocument(m_seam, this, *m_ui->RTB->document(), m_ui->RTB->textCursor());
+        failure = functions->printDocument(m_dialogs, this, *m_ui->RTB->document(), m_ui->RTB->textCursor());
     if (!failure.isEmpty())
-        m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
-                       MsgIcon::Critical, MsgButtons::Ok);
+        m_dialogs.message(this, QMessageBox::Critical,
+                          QStringLiteral("The report could not be printed.\n") + failure);
 }
 
 } // namespace orva

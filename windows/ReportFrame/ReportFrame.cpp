@@ -1,6 +1,6 @@
 #include "windows/ReportFrame/ReportFrame.h"
 
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "windows/ReportView/ReportView.h"
 
 #include <QCloseEvent>

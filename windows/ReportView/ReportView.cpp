@@ -17,9 +17,9 @@ constexpr int kStripCentreTwips = 5632;
 constexpr int kLuckyPlantsHeadingCentreTwips = 5655;
 } // namespace
 
-ReportView::ReportView(Seam &seam, QWidget *parent)
+ReportView::ReportView(Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
-    , m_seam(seam)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
     // The layout's picture, drawn for this screen where it is a dense one.
@@ -33,7 +33,7 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     connect(m_ui->mnuExit, &QAction::triggered, this, &ReportView::exitRequested);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &ReportView::aboutRequested);
 
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->mnuOnline, &QAction::triggered, this, opens(WebPage::OnlineHelp));
     connect(m_ui->mnuVisit, &QAction::triggered, this, opens(WebPage::Home));
     connect(m_ui->mnuUpdate, &QAction::triggered, this, opens(WebPage::Download));

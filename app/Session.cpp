@@ -1,8 +1,9 @@
-#include "app/Controller.h"
+#include "app/Session.h"
 
-#include "app/UpdateReminder.h"
 #include "files/ReportFile.h"
-#include "platform/Seam.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
 #include "windows/AboutDialog/AboutDialog.h"
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
@@ -22,7 +23,7 @@ namespace {
 FileDialogOptions saveReportDialog() {
     FileDialogOptions options;
     options.title = QStringLiteral("Orva Free Devore Zudadoror");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror | *.flo");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
     options.defaultSuffix = QStringLiteral("flo");
     options.confirmOverwrite = true;
     options.refuseReadOnly = true;
@@ -32,7 +33,7 @@ FileDialogOptions saveReportDialog() {
 FileDialogOptions openReportDialog() {
     FileDialogOptions options;
     options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
     options.defaultSuffix = QStringLiteral("flo");
     options.fileMustExist = true;
     options.refuseReadOnly = true;
@@ -41,11 +42,14 @@ FileDialogOptions openReportDialog() {
 
 } // namespace
 
-Controller::Controller(Seam &seam, QObject *parent)
+Session::Session(Dialogs &dialogs, Desktop &desktop, Clock &clock, Settings &settings, QObject *parent)
     : QObject(parent)
-    , m_seam(seam) {}
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
+    , m_clock(clock)
+    , m_settings(settings) {}
 
-Controller::~Controller() {
+Session::~Session() {
     // Children first: the document window and the view go with their owners.
     delete m_document.data();
     delete m_about.data();
@@ -55,60 +59,40 @@ Controller::~Controller() {
     delete m_entry.data();
 }
 
-EntryWindow *Controller::entryWindow() const {
+EntryWindow *Session::entryWindow() const {
     return m_entry;
 }
-ReportView *Controller::reportView() const {
+ReportView *Session::reportView() const {
     return m_view;
 }
-ReportFrame *Controller::reportFrame() const {
+ReportFrame *Session::reportFrame() const {
     return m_frame;
 }
-ReportDocumentWindow *Controller::documentWindow() const {
+ReportDocumentWindow *Session::documentWindow() const {
     return m_document;
 }
-ExitWindow *Controller::exitWindow() const {
+ExitWindow *Session::exitWindow() const {
     return m_exit;
 }
-AboutDialog *Controller::aboutDialog() const {
+AboutDialog *Session::aboutDialog() const {
     return m_about;
 }
 
-template <class Window> Window *Controller::adopt(Window *window) {
+template <class Window> Window *Session::adopt(Window *window) {
     // Closing a window destroys it; the next use creates it afresh.
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
 
-void Controller::start(const QString &file) {
-    if (m_seam.anotherCopyRunning()) {
-        // The running copy may have another working folder.
-        if (!file.isEmpty() && m_seam.handOverToRunningCopy(QFileInfo(file).absoluteFilePath())) {
-            end();
-            return;
-        }
-        m_seam.message(nullptr, QStringLiteral("Application is already running"), MsgIcon::Information,
-                       MsgButtons::Ok);
-        end();
-        return;
-    }
-    if (const QString problem = m_seam.runningCopyProblem(); !problem.isEmpty()) {
-        m_seam.message(nullptr,
-                       QStringLiteral("The program cannot make sure that it runs only once.\n") + problem,
-                       MsgIcon::Critical, MsgButtons::Ok);
-        end(1);
-        return;
-    }
-    m_seam.acceptHandOvers([this](const QString &path) { openHandedOver(path); });
-    m_seam.seedRandom();
-    checkUpdateReminder(m_seam);
+void Session::start(const QString &file) {
+    m_clock.seedRandom();
     ensureEntryWindow()->show();
     drawOffer();
     if (!file.isEmpty())
         openReportFile(file);
 }
 
-void Controller::openHandedOver(const QString &path) {
+void Session::openHandedOver(const QString &path) {
     if (m_ending)
         return;
     // The report document and the about box belong to the reading being
@@ -124,11 +108,16 @@ void Controller::openHandedOver(const QString &path) {
         hideExitWindow();
     }
     bringToFront();
-    openReportFile(path);
+    const bool reportShown = m_frame && m_frame->isVisible();
+    const int reportsBefore = m_reportsShown;
+    // A refused file leaves its values in the entry window: that comes
+    // forward rather than sit unseen behind a report it does not match.
+    if (openReportFile(path) && reportShown && m_reportsShown == reportsBefore)
+        back();
     bringToFront();
 }
 
-void Controller::bringToFront() {
+void Session::bringToFront() {
     QWidget *front = nullptr;
     if (m_frame && m_frame->isVisible())
         front = m_frame;
@@ -140,24 +129,23 @@ void Controller::bringToFront() {
     front->activateWindow();
 }
 
-EntryWindow *Controller::ensureEntryWindow() {
+EntryWindow *Session::ensureEntryWindow() {
     if (m_entry)
         return m_entry;
-    // Each new entry window asks the reminder again; right after start-up it
-    // finds today's date and stays quiet.
-    checkUpdateReminder(m_seam);
-    m_entry = adopt(new EntryWindow(m_seam));
-    connect(m_entry, &EntryWindow::reportRequested, this, &Controller::showReport);
-    connect(m_entry, &EntryWindow::openRequested, this, &Controller::openReport);
-    connect(m_entry, &EntryWindow::aboutRequested, this, &Controller::showAbout);
-    connect(m_entry, &EntryWindow::closed, this, &Controller::showExitWindow);
+    // Each new entry window may be preceded by the update reminder.
+    Q_EMIT entryWindowOpening();
+    m_entry = adopt(new EntryWindow(m_dialogs, m_desktop));
+    connect(m_entry, &EntryWindow::reportRequested, this, &Session::showReport);
+    connect(m_entry, &EntryWindow::openRequested, this, &Session::openReport);
+    connect(m_entry, &EntryWindow::aboutRequested, this, &Session::showAbout);
+    connect(m_entry, &EntryWindow::closed, this, &Session::showExitWindow);
     return m_entry;
 }
 
-void Controller::drawOffer() {
+void Session::drawOffer() {
     if (!m_entry)
         return;
-    const float r = m_seam.randomUnit();
+    const float r = m_clock.randomUnit();
     // Single precision and round-half-to-even, so 1 and 7 come up half as often.
     const auto drawn = static_cast<qint16>(std::nearbyint(r * 6.0f + 1.0f));
     if (drawn == 1 || drawn == 3 || drawn == 5)
@@ -166,29 +154,30 @@ void Controller::drawOffer() {
         m_entry->bringToFront(EntryWindow::Offer::FullBrand);
 }
 
-ReportView *Controller::ensureReportView() {
+ReportView *Session::ensureReportView() {
     if (m_view)
         return m_view;
-    m_view = adopt(new ReportView(m_seam));
-    connect(m_view, &ReportView::documentRequested, this, &Controller::showDocument);
-    connect(m_view, &ReportView::backRequested, this, &Controller::back);
+    m_view = adopt(new ReportView(m_desktop));
+    connect(m_view, &ReportView::documentRequested, this, &Session::showDocument);
+    connect(m_view, &ReportView::backRequested, this, &Session::back);
     connect(m_view, &ReportView::exitRequested, this, [this] {
         closeReportWindows();
         showExitWindow();
     });
-    connect(m_view, &ReportView::aboutRequested, this, &Controller::showAbout);
-    connect(m_view, &ReportView::closed, this, &Controller::showExitWindow);
+    connect(m_view, &ReportView::aboutRequested, this, &Session::showAbout);
+    connect(m_view, &ReportView::closed, this, &Session::showExitWindow);
     // The report view lives in the frame; the frame exists exactly while it does.
     m_frame = adopt(new ReportFrame(m_view));
-    connect(m_frame, &ReportFrame::closed, this, &Controller::showExitWindow);
+    connect(m_frame, &ReportFrame::closed, this, &Session::showExitWindow);
     return m_view;
 }
 
-void Controller::showReport(const BirthData &birth) {
+void Session::showReport(const BirthData &birth) {
     std::optional<Report> report = reportFor(birth);
     if (!report)
         return;
     m_report = std::move(report);
+    ++m_reportsShown;
     ensureReportView()->showReport(*m_report);
     if (m_entry)
         m_entry->hide();
@@ -196,7 +185,7 @@ void Controller::showReport(const BirthData &birth) {
     m_frame->showWithView();
 }
 
-void Controller::closeReportWindows() {
+void Session::closeReportWindows() {
     // Closed on purpose: their going is no reason for the exit window.
     for (QObject *window : {static_cast<QObject *>(m_view.data()), static_cast<QObject *>(m_frame.data())})
         if (window)
@@ -207,7 +196,7 @@ void Controller::closeReportWindows() {
         m_frame->close();
 }
 
-void Controller::back() {
+void Session::back() {
     closeReportWindows();
     // The exit window goes before the entry window takes the keyboard, so
     // that nothing of it keeps the focus.
@@ -219,60 +208,62 @@ void Controller::back() {
     entry->activateWindow();
 }
 
-void Controller::showDocument() {
+void Session::showDocument() {
     if (!m_report || m_document)
         return;
-    m_document = adopt(new ReportDocumentWindow(m_seam, *m_report));
-    connect(m_document, &ReportDocumentWindow::saveRequested, this, &Controller::saveReport);
-    m_seam.runModal(m_document);
+    m_document = adopt(new ReportDocumentWindow(m_dialogs, m_desktop, *m_report));
+    connect(m_document, &ReportDocumentWindow::saveRequested, this, &Session::saveReport);
+    m_dialogs.runModal(m_document);
 }
 
-void Controller::saveReport() {
-    if (!m_report)
-        return;
+void Session::saveReport(const Report &report) {
+    // A copy: a report handed over while the dialog is open replaces the
+    // current one, not the one the user asked to save.
+    const BirthData birth = report.birth;
     QWidget *parent = m_document;
-    const QString path = m_seam.saveFileName(parent, saveReportDialog());
+    const QString path = m_dialogs.saveFileName(parent, saveReportDialog());
     if (path.isEmpty())
         return;
-    const QString failure = writeReport(path, m_report->birth);
+    const QString failure = writeReport(path, birth);
     if (!failure.isEmpty())
-        m_seam.message(parent, QStringLiteral("The report could not be saved.\n") + failure,
-                       MsgIcon::Critical, MsgButtons::Ok);
+        m_dialogs.message(parent, QMessageBox::Critical,
+                          QStringLiteral("The report could not be saved.\n") + failure);
 }
 
-void Controller::openReport() {
-    const QString path = m_seam.openFileName(m_entry, openReportDialog());
+void Session::openReport() {
+    const QString path = m_dialogs.openFileName(m_entry, openReportDialog());
     if (!path.isEmpty())
         openReportFile(path);
 }
 
-void Controller::openReportFile(const QString &path) {
+bool Session::openReportFile(const QString &path) {
     if (!m_entry)
-        return;
+        return false;
     if (!hasReportName(path)) {
-        m_seam.message(m_entry, QStringLiteral("Please Check The File."), MsgIcon::Critical, MsgButtons::Ok);
-        return;
+        m_dialogs.message(m_entry, QMessageBox::Critical, QStringLiteral("Please Check The File."));
+        return false;
     }
     m_entry->showSavedEntry(readReport(path));
     m_entry->proceed();
+    return true;
 }
 
-void Controller::showAbout() {
+void Session::showAbout() {
     if (m_about)
         return;
-    m_about = adopt(new AboutDialog(m_seam));
-    m_seam.runModal(m_about);
+    m_about = adopt(new AboutDialog(m_desktop));
+    m_dialogs.runModal(m_about);
 }
 
-ExitWindow *Controller::ensureExitWindow() {
+ExitWindow *Session::ensureExitWindow() {
     if (m_exit)
         return m_exit;
-    m_exit = adopt(new ExitWindow(m_seam));
+    m_exit = adopt(new ExitWindow(m_dialogs, m_desktop, m_clock));
     connect(m_exit, &ExitWindow::exitRequested, this, [this] { end(); });
     return m_exit;
 }
 
-void Controller::showExitWindow() {
+void Session::showExitWindow() {
     // While the program ends, every closing window would ask for it again.
     if (m_ending)
         return;
@@ -285,12 +276,12 @@ void Controller::showExitWindow() {
     window->activateWindow();
 }
 
-void Controller::hideExitWindow() {
+void Session::hideExitWindow() {
     // Made hidden if it does not exist yet, so it is ready when a window closes.
     ensureExitWindow()->hide();
 }
 
-void Controller::end(int code) {
+void Session::end(int code) {
     if (m_ending)
         return;
     m_ending = true;
@@ -300,8 +291,8 @@ void Controller::end(int code) {
     for (const QPointer<QWidget> &window : windows)
         if (window)
             window->close();
-    m_seam.flushSettings();
-    m_seam.endProgram(code);
+    m_settings.flush();
+    Q_EMIT finished(code);
 }
 
 } // namespace orva
