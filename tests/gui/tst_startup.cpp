@@ -10,6 +10,7 @@
 #include "ui_ReportView.h"
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void startWithReportOpensIt();
     void runningCopyOpensHandedOverReport_data();
     void runningCopyOpensHandedOverReport();
+    void handOverDuringSaveSavesTheReportAsked();
+    void refusedHandOverBringsItsValuesForward();
     void backLeavesTheFocusInTheNameBox();
     void normalStartShowsOnlyTheEntryWindow();
     void iconComesRightAfterTheFirstPaint();
@@ -220,6 +224,57 @@ void TestStartUp::runningCopyOpensHandedOverReport() {
     // A file that is no report is refused as the Open command refuses it.
     app->session.openHandedOver(dir.filePath(QStringLiteral("notes.txt")));
     QCOMPARE(app->dialogs.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+}
+
+// The user is in the Save dialog of ANN's document when another copy hands
+// over FAY's file: what is saved is still ANN's report.
+void TestStartUp::handOverDuringSaveSavesTheReportAsked() {
+    QTemporaryDir dir;
+    const QString fay = dir.filePath(QStringLiteral("fay.flo"));
+    QCOMPARE(orva::writeReport(fay, orva::BirthData{QStringLiteral("FAY"), 15, 6, 1985}), QString());
+    const QString target = dir.filePath(QStringLiteral("ann.flo"));
+    QVERIFY(app->showAnnLeeReport());
+
+    app->dialogs.keepModalOpen = true;
+    app->session.showDocument();
+    QPointer<QDialog> document(app->session.documentWindow());
+    QVERIFY(document);
+    app->dialogs.fileAnswers.enqueue(target);
+    app->dialogs.whileFileDialog = [&](const orva::FileDialogOptions &) { app->session.openHandedOver(fay); };
+    QPushButton *save = nullptr;
+    for (QPushButton *button : document->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("&Save"))
+            save = button;
+    QVERIFY(save);
+    save->click();
+
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("FAY"));
+    const orva::SavedEntry saved = orva::readReport(target);
+    QCOMPARE(saved.name, QStringLiteral("ANN LEE"));
+    QCOMPARE(saved.day, std::optional<int>(5));
+    QCOMPARE(saved.month, std::optional<int>(1));
+    QCOMPARE(saved.year, std::optional<int>(1980));
+}
+
+// A handed-over file that is refused after the entry window took its values:
+// the entry window comes forward with them, not hidden behind another report.
+void TestStartUp::refusedHandOverBringsItsValuesForward() {
+    QTemporaryDir dir;
+    const QString max = dir.filePath(QStringLiteral("max.flo"));
+    QCOMPARE(orva::writeReport(max, orva::BirthData{QStringLiteral("MAX"), 30, 2, 2000}), QString());
+    QVERIFY(app->showAnnLeeReport());
+
+    app->session.openHandedOver(max);
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    orva::EntryWindow *entry = app->session.entryWindow();
+    QVERIFY(entry->isVisible());
+    QVERIFY(!app->session.reportFrame() || !app->session.reportFrame()->isVisible());
+    const orva::BirthEntry shown = entry->entry();
+    QCOMPARE(shown.name, QStringLiteral("MAX"));
+    QCOMPARE(shown.day, 30);
+    QCOMPARE(shown.month, 2);
+    QCOMPARE(shown.year, 2000);
 }
 
 void TestStartUp::backLeavesTheFocusInTheNameBox() {
