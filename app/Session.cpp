@@ -84,6 +84,19 @@ template <class Window> Window *Session::adopt(Window *window) {
     return window;
 }
 
+namespace {
+
+// Windows only ask to close (their close events are refused): the session
+// closes them by hiding and destroying them, which asks nothing back.
+void dismiss(QWidget *window) {
+    if (!window)
+        return;
+    window->hide();
+    window->deleteLater();
+}
+
+} // namespace
+
 void Session::start(const QString &file) {
     m_clock.seedRandom();
     ensureEntryWindow()->show();
@@ -93,7 +106,7 @@ void Session::start(const QString &file) {
 }
 
 void Session::openHandedOver(const QString &path) {
-    if (m_ending)
+    if (m_ended)
         return;
     // The report document and the about box belong to the reading being
     // replaced: they close as if the user had closed them.
@@ -138,7 +151,10 @@ EntryWindow *Session::ensureEntryWindow() {
     connect(m_entry, &EntryWindow::reportRequested, this, &Session::showReport);
     connect(m_entry, &EntryWindow::openRequested, this, &Session::openReport);
     connect(m_entry, &EntryWindow::aboutRequested, this, &Session::showAbout);
-    connect(m_entry, &EntryWindow::closed, this, &Session::showExitWindow);
+    connect(m_entry, &EntryWindow::closeRequested, this, [this] {
+        dismiss(m_entry);
+        showExitWindow();
+    });
     return m_entry;
 }
 
@@ -160,15 +176,12 @@ ReportView *Session::ensureReportView() {
     m_view = adopt(new ReportView(m_desktop));
     connect(m_view, &ReportView::documentRequested, this, &Session::showDocument);
     connect(m_view, &ReportView::backRequested, this, &Session::back);
-    connect(m_view, &ReportView::exitRequested, this, [this] {
-        closeReportWindows();
-        showExitWindow();
-    });
+    connect(m_view, &ReportView::exitRequested, this, &Session::leaveReport);
     connect(m_view, &ReportView::aboutRequested, this, &Session::showAbout);
-    connect(m_view, &ReportView::closed, this, &Session::showExitWindow);
+    connect(m_view, &ReportView::closeRequested, this, &Session::leaveReport);
     // The report view lives in the frame; the frame exists exactly while it does.
     m_frame = adopt(new ReportFrame(m_view));
-    connect(m_frame, &ReportFrame::closed, this, &Session::showExitWindow);
+    connect(m_frame, &ReportFrame::closeRequested, this, &Session::leaveReport);
     return m_view;
 }
 
@@ -186,14 +199,13 @@ void Session::showReport(const BirthData &birth) {
 }
 
 void Session::closeReportWindows() {
-    // Closed on purpose: their going is no reason for the exit window.
-    for (QObject *window : {static_cast<QObject *>(m_view.data()), static_cast<QObject *>(m_frame.data())})
-        if (window)
-            disconnect(window, nullptr, this, nullptr);
-    if (m_view)
-        m_view->close();
-    if (m_frame)
-        m_frame->close();
+    // The frame takes its view with it.
+    dismiss(m_frame);
+}
+
+void Session::leaveReport() {
+    closeReportWindows();
+    showExitWindow();
 }
 
 void Session::back() {
@@ -264,9 +276,6 @@ ExitWindow *Session::ensureExitWindow() {
 }
 
 void Session::showExitWindow() {
-    // While the program ends, every closing window would ask for it again.
-    if (m_ending)
-        return;
     ExitWindow *window = ensureExitWindow();
     if (window->isVisible())
         return;
@@ -282,15 +291,15 @@ void Session::hideExitWindow() {
 }
 
 void Session::end(int code) {
-    if (m_ending)
-        return;
-    m_ending = true;
-    // Windows that belong to others go before them.
-    const QList<QPointer<QWidget>> windows{m_document.data(), m_about.data(), m_exit.data(),
-                                           m_view.data(),     m_frame.data(), m_entry.data()};
-    for (const QPointer<QWidget> &window : windows)
-        if (window)
-            window->close();
+    m_ended = true;
+    // The modal ones first, so that their event loops end.
+    for (QDialog *dialog :
+         {static_cast<QDialog *>(m_document.data()), static_cast<QDialog *>(m_about.data())})
+        if (dialog)
+            dialog->close();
+    for (QWidget *window : {static_cast<QWidget *>(m_exit.data()), static_cast<QWidget *>(m_frame.data()),
+                            static_cast<QWidget *>(m_entry.data())})
+        dismiss(window);
     m_settings.flush();
     Q_EMIT finished(code);
 }

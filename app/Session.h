@@ -74,6 +74,7 @@ private:
     ReportView *ensureReportView();
     void hideExitWindow();
     void closeReportWindows();
+    void leaveReport();
     void drawOffer();
     void bringToFront();
     template <class Window> Window *adopt(Window *window);
@@ -90,7 +91,8 @@ private:
     QPointer<AboutDialog> m_about;
     std::optional<Report> m_report;
     int m_reportsShown = 0;
-    bool m_ending = false;
+    // After end(), nothing opens again.
+    bool m_ended = false;
 };
 
 } // namespace orva

@@ -125,8 +125,8 @@ void EntryWindow::inform(const QString &text) {
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event) {
-    event->accept();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

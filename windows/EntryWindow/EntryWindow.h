@@ -50,7 +50,8 @@ Q_SIGNALS:
     void reportRequested(const orva::BirthData &birth);
     void openRequested();
     void aboutRequested();
-    void closed();
+    // The close box or Exit was used: the session decides.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -119,7 +119,7 @@ void ExitWindow::drawSupportText() {
 }
 
 void ExitWindow::closeEvent(QCloseEvent *event) {
-    event->accept();
+    event->ignore();
     Q_EMIT exitRequested();
 }
 

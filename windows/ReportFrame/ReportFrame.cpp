@@ -30,11 +30,6 @@ ReportFrame::ReportFrame(ReportView *view, QWidget *parent)
     placeView(view);
 }
 
-ReportFrame::~ReportFrame() {
-    // The view is destroyed with the frame; by then the frame must not react.
-    disconnect(m_viewGone);
-}
-
 void ReportFrame::placeRestored() {
     // The client area is measured below the menu bar, which only fills once
     // the report view's menus arrive.
@@ -69,14 +64,6 @@ void ReportFrame::placeView(ReportView *view) {
     const float left = childLeftTwips(screenTwips, static_cast<float>(viewSize.width()) * kTwipsPerPixel);
     m_sub->resize(viewSize);
     m_sub->move(qRound(left / kTwipsPerPixel), qRound(40.0f / kTwipsPerPixel));
-
-    // The frame goes away with its only child.
-    m_viewGone = connect(view, &QObject::destroyed, this, [this] {
-        // Half destroyed already: no longer a view to reach.
-        m_view.clear();
-        if (!m_closing)
-            close();
-    });
 }
 
 void ReportFrame::showWithView() {
@@ -87,14 +74,8 @@ void ReportFrame::showWithView() {
 }
 
 void ReportFrame::closeEvent(QCloseEvent *event) {
-    event->accept();
-    if (m_closing)
-        return;
-    m_closing = true;
-    // The view closes before its frame, as when the frame's close box is used.
-    if (m_view)
-        m_view->close();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

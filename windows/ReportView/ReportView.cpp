@@ -98,8 +98,8 @@ void ReportView::keyPressEvent(QKeyEvent *event) {
 }
 
 void ReportView::closeEvent(QCloseEvent *event) {
-    event->accept();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

@@ -31,7 +31,8 @@ Q_SIGNALS:
     void backRequested();
     void exitRequested();
     void aboutRequested();
-    void closed();
+    // The close box was used: the session decides.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
