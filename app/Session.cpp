@@ -11,8 +11,10 @@
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <cmath>
 
@@ -108,6 +110,14 @@ void Session::start(const QString &file) {
 void Session::openHandedOver(const QString &path) {
     if (m_ended)
         return;
+    // A message box or a file or print dialog runs its own event loop with
+    // the windows behind it on its stack: the file waits until it is answered.
+    if (QWidget *modal = QApplication::activeModalWidget();
+        modal && modal != m_document && modal != m_about) {
+        constexpr int kRetryMs = 100;
+        QTimer::singleShot(kRetryMs, this, [this, path] { openHandedOver(path); });
+        return;
+    }
     // The report document and the about box belong to the reading being
     // replaced: they close as if the user had closed them.
     for (QDialog *dialog :
@@ -232,7 +242,7 @@ void Session::saveReport(const Report &report) {
     // A copy: a report handed over while the dialog is open replaces the
     // current one, not the one the user asked to save.
     const BirthData birth = report.birth;
-    QWidget *parent = m_document;
+    const QPointer<QWidget> parent = m_document.data();
     const QString path = m_dialogs.saveFileName(parent, saveReportDialog());
     if (path.isEmpty())
         return;

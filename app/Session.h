@@ -36,7 +36,8 @@ public:
     // Opens a saved report as the Open command does after its dialog; false
     // when the file was refused before the entry window took its values.
     bool openReportFile(const QString &path);
-    // Opens a report another copy handed over, whatever shows now.
+    // Opens a report another copy handed over, whatever shows now, once no
+    // message box or dialog waits for an answer.
     void openHandedOver(const QString &path);
 
     // The windows that exist now, or nullptr.

@@ -18,6 +18,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void runningCopyOpensHandedOverReport();
     void handOverDuringSaveSavesTheReportAsked();
     void refusedHandOverBringsItsValuesForward();
+    void handOverWaitsForAnOpenMessageBox();
     void backLeavesTheFocusInTheNameBox();
     void normalStartShowsOnlyTheEntryWindow();
     void iconComesRightAfterTheFirstPaint();
@@ -275,6 +277,23 @@ void TestStartUp::refusedHandOverBringsItsValuesForward() {
     QCOMPARE(shown.day, 30);
     QCOMPARE(shown.month, 2);
     QCOMPARE(shown.year, 2000);
+}
+
+void TestStartUp::handOverWaitsForAnOpenMessageBox() {
+    QTemporaryDir dir;
+    const QString bob = dir.filePath(QStringLiteral("bob.flo"));
+    QCOMPARE(orva::writeReport(bob, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
+    QVERIFY(app->showAnnLeeReport());
+    QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("question"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+
+    app->session.openHandedOver(bob);
+    QTest::qWait(150);
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    box.close();
+    QTRY_COMPARE(app->session.currentReport()->birth.name, QStringLiteral("BOB"));
 }
 
 void TestStartUp::backLeavesTheFocusInTheNameBox() {
