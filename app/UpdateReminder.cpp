@@ -1,7 +1,9 @@
 #include "app/UpdateReminder.h"
 
 #include "files/Cp1252.h"
-#include "platform/Seam.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
 #include "platform/WebPages.h"
 
 #include <QDate>
@@ -25,13 +27,13 @@ QString key() {
 
 } // namespace
 
-void checkUpdateReminder(Seam &seam) {
-    const QDate today = seam.today();
+void checkUpdateReminder(Dialogs &dialogs, Desktop &desktop, Clock &clock, Settings &settings) {
+    const QDate today = clock.today();
     const auto storeToday = [&] {
-        seam.setSetting(section(), key(), encodeText(today.toString(kDateFormat)));
+        settings.write(section(), key(), encodeText(today.toString(kDateFormat)));
     };
 
-    const QString stored = decodeText(seam.setting(section(), key()));
+    const QString stored = decodeText(settings.read(section(), key()));
     const QDate last = QDate::fromString(stored, kDateFormat);
     if (!last.isValid()) {
         // First run, or a value nobody can read: start counting from today.
@@ -43,14 +45,14 @@ void checkUpdateReminder(Seam &seam) {
     if (days >= -kQuietDays && days <= kQuietDays)
         return;
 
-    const MsgAnswer answer =
-        seam.message(nullptr,
-                     QStringLiteral("There maybe an update to this software available") + QLatin1Char('\r') +
-                         QStringLiteral("Do you want to check for an update?"),
-                     MsgIcon::Information, MsgButtons::YesNo);
+    const QMessageBox::StandardButton answer =
+        dialogs.message(nullptr, QMessageBox::Information,
+                        QStringLiteral("There maybe an update to this software available") +
+                            QLatin1Char('\r') + QStringLiteral("Do you want to check for an update?"),
+                        QMessageBox::Yes | QMessageBox::No);
     storeToday();
-    if (answer == MsgAnswer::Yes)
-        openPage(seam, WebPage::Download);
+    if (answer == QMessageBox::Yes)
+        openPage(desktop, WebPage::Download);
 }
 
 } // namespace orva

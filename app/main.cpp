@@ -1,9 +1,13 @@
 #include "app/ApplicationSetup.h"
 #include "app/CommandLine.h"
-#include "app/Controller.h"
 #include "app/PlatformChoice.h"
+#include "app/Session.h"
+#include "app/Startup.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/Settings.h"
 #include "files/AtomicWrite.h"
-#include "platform/QtSeam.h"
 
 #include <QApplication>
 
@@ -13,10 +17,16 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     orva::configureApplication();
 
-    orva::QtSeam seam;
-    orva::Controller controller(seam);
+    orva::QtDialogs dialogs;
+    orva::QtDesktop desktop;
+    orva::QtClock clock;
+    orva::QtSettings settings;
+    orva::Session session(dialogs, desktop, clock, settings);
+    QObject::connect(&session, &orva::Session::finished, &app, &QCoreApplication::exit);
+    orva::Startup startup(session, dialogs, desktop, clock, settings);
     // A file manager starts the program with the double-clicked report as its
     // argument: it is opened as the Open command would after its dialog.
-    controller.start(orva::reportToOpen(QApplication::arguments()));
-    return seam.endRequested() ? seam.exitCode() : QApplication::exec();
+    if (const std::optional<int> code = startup.start(orva::reportToOpen(QApplication::arguments())))
+        return *code;
+    return QApplication::exec();
 }

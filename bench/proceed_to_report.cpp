@@ -1,5 +1,5 @@
 // Time from the proceed action to the painted report view, median of many runs.
-#include "app/Controller.h"
+#include "app/Session.h"
 #include "platform/Appearance.h"
 #include "tests/support/ScriptedSeam.h"
 #include "ui_EntryWindow.h"
@@ -33,8 +33,11 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     orva::initialiseAppearance();
-    testing::ScriptedSeam seam;
-    orva::Controller controller(seam);
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedDesktop desktop;
+    testing::ScriptedClock clock;
+    testing::ScriptedSettings settings;
+    orva::Session controller(dialogs, desktop, clock, settings);
     controller.start();
     PaintSeen paint;
     app.installEventFilter(&paint);

@@ -1,5 +1,5 @@
 // Memory in long use: cycles of report -> document -> close -> Back, driven
-// through the real windows with the scripted seam, each window painted before
+// through the real windows with the scripted seams, each window painted before
 // the next step. Prints the resident memory and the heap in use after the
 // warm-up and at the end, and their growth per cycle after the warm-up.
 //   bench_soak [CYCLES [WARMUP]]   (defaults 500 and 20)
@@ -84,16 +84,16 @@ void cycle(int i) {
     entry->controls()->monthList->setCurrentIndex(months[i % 4]);
     entry->controls()->dayList->setCurrentIndex(i % 28);
     entry->proceed();
-    orva::ReportView *view = g_run->controller.reportView();
+    orva::ReportView *view = g_run->session.reportView();
     if (!view) {
         std::fprintf(stderr, "cycle %d: no report view\n", i);
         std::exit(2);
     }
     paintAndSettle(view);
     view->controls()->printButton->click(); // the document opens modally, paints and is closed
-    g_run->seam.modalWindows.clear();       // the scripted seam's own record, not the program's
+    g_run->dialogs.modalWindows.clear(); // the scripted dialogs' own record, not the program's
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    g_run->controller.reportView()->controls()->backButton->click();
+    g_run->session.reportView()->controls()->backButton->click();
     paintAndSettle(g_run->entry());
 }
 
@@ -105,7 +105,7 @@ int main(int argc, char *argv[]) {
     orva::initialiseAppearance();
     testing::ProgramRun run;
     g_run = &run;
-    run.seam.whileModal = [](QDialog *document) { paintAndSettle(document); };
+    run.dialogs.whileModal = [](QDialog *document) { paintAndSettle(document); };
     PaintSeen paint;
     g_paint = &paint;
     app.installEventFilter(&paint);

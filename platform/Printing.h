@@ -10,7 +10,7 @@ class QWidget;
 
 namespace orva {
 
-class Seam;
+class Dialogs;
 struct PrintRequest;
 
 // Printing needs Qt's print support, which costs start-up time and memory
@@ -23,10 +23,10 @@ public:
     // Qt's print dialog for `printer`, offering the whole report or its
     // selection and never pages; false when cancelled.
     virtual bool printDialog(QWidget *parent, QPrinter &printer, PrintRequest &request) = 0;
-    // Makes a printer, has `seam` show the print dialog and prints `document`,
+    // Makes a printer, has `dialogs` show the print dialog and prints `document`,
     // or only the text `selection` selects when the user asks for that. Empty
     // when printed or cancelled, else the reason it failed.
-    virtual QString printDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+    virtual QString printDocument(Dialogs &dialogs, QWidget *parent, const QTextDocument &document,
                                   const QTextCursor &selection) = 0;
 };
 

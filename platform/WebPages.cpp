@@ -1,11 +1,11 @@
 #include "platform/WebPages.h"
 
-#include "platform/Seam.h"
+#include "platform/Desktop.h"
 
 namespace orva {
 
-void openPage(Seam &seam, WebPage page) {
-    seam.openUrl(addressOf(page));
+void openPage(Desktop &desktop, WebPage page) {
+    desktop.openUrl(addressOf(page));
 }
 
 } // namespace orva

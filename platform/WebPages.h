@@ -4,10 +4,10 @@
 
 namespace orva {
 
-class Seam;
+class Desktop;
 
 // Opens one of the vendor's pages in the default browser. Opening a page
 // never reports failure: the desktop's answer is not looked at.
-void openPage(Seam &seam, WebPage page);
+void openPage(Desktop &desktop, WebPage page);
 
 } // namespace orva

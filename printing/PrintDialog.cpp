@@ -1,6 +1,6 @@
 #include "printing/PrintDialog.h"
 
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 
 #include <QPageRanges>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
 #include "printing/ReportPrinting.h"
 
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintToFile.h"
 #include "printing/ReportPrint.h"
@@ -16,7 +16,7 @@ bool ReportPrinting::printDialog(QWidget *parent, QPrinter &printer, PrintReques
     return showPrintDialog(parent, printer, request);
 }
 
-QString ReportPrinting::printDocument(Seam &seam, QWidget *parent, const QTextDocument &document,
+QString ReportPrinting::printDocument(Dialogs &dialogs, QWidget *parent, const QTextDocument &document,
                                       const QTextCursor &selection) {
     QPrinter printer(QPrinter::HighResolution);
     // What a PDF gives as its title and maker.
@@ -24,7 +24,7 @@ QString ReportPrinting::printDocument(Seam &seam, QWidget *parent, const QTextDo
     printer.setCreator(windowCaption());
     PrintRequest request;
     request.selectionPreset = selection.hasSelection();
-    if (!seam.printDialog(parent, printer, request))
+    if (!dialogs.printDialog(parent, printer, request))
         return {};
     const QTextDocumentFragment fragment = selection.selection();
     const bool selectionOnly = request.printSelectionOnly && selection.hasSelection();

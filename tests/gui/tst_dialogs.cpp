@@ -1,14 +1,17 @@
-#include "platform/QtSeam.h"
+#include "files/ReportFile.h"
+#include "platform/Dialogs.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -60,6 +63,9 @@ private Q_SLOTS:
     void printDialogChoice();
     void fileDialog_data();
     void fileDialog();
+    void openListsOnlyWhatItTakes();
+    void messageBoxFitsItsTitle_data();
+    void messageBoxFitsItsTitle();
 };
 
 void TestDialogs::printDialogOffersNoPages_data() {
@@ -86,7 +92,7 @@ void TestDialogs::printDialogOffersNoPages() {
         dialog->reject();
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     QPrinter printer;
     orva::PrintRequest request;
     request.selectionPreset = selection;
@@ -126,7 +132,7 @@ void TestDialogs::printDialogChoice() {
         dialog->accept();
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     QPrinter printer;
     orva::PrintRequest request;
     request.selectionPreset = true;
@@ -206,14 +212,17 @@ void TestDialogs::fileDialog() {
         }
         typedIn = true;
         dialog->setDirectory(folder.path());
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        // Typed in: the name box shows what selectFile() gives unless it has the focus.
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
+        dialog->selectFile(typed);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
 
-    orva::QtSeam seam;
+    orva::QtDialogs seam;
     orva::FileDialogOptions options;
     options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
     options.defaultSuffix = QStringLiteral("flo");
     options.fileMustExist = !save;
     options.refuseReadOnly = true;
@@ -225,6 +234,88 @@ void TestDialogs::fileDialog() {
         QCOMPARE(shownWarning, QString());
     else
         QVERIFY2(shownWarning.contains(warning), qPrintable(shownWarning));
+}
+
+// Every file the Open dialog lists, Open takes; and it lists what Save writes.
+void TestDialogs::openListsOnlyWhatItTakes() {
+    const QStringList names{"ann.flo",     "UPPER.FLO", "mixed.Flo", "notes.txt",
+                            "ann.flo.txt", "reportflo", "ann.flo~"};
+    const QStringList written{"ann.flo", "UPPER.FLO", "mixed.Flo"}; // as Save writes typed names
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QStringList listed;
+    bool loaded = false;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *model = dialog ? dialog->findChild<QFileSystemModel *>() : nullptr;
+        if (!model)
+            return;
+        if (!loaded) {
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog, [&, dialog, model] {
+                const QModelIndex root = model->index(folder.path());
+                for (int row = 0; row < model->rowCount(root); ++row)
+                    listed << model->fileName(model->index(row, 0, root));
+                dialog->reject();
+            });
+            loaded = true;
+            dialog->setDirectory(folder.path());
+        }
+    });
+
+    orva::QtDialogs dialogs;
+    orva::FileDialogOptions options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
+    options.defaultSuffix = QStringLiteral("flo");
+    options.fileMustExist = true;
+    QCOMPARE(dialogs.openFileName(nullptr, options), QString());
+    listed.sort();
+    for (const QString &name : written)
+        QVERIFY2(listed.contains(name), qPrintable(name));
+    for (const QString &name : std::as_const(listed)) {
+        if (!orva::hasReportName(name) && name.endsWith(QLatin1String(".flo"), Qt::CaseInsensitive))
+            QEXPECT_FAIL("", "the name check takes any case once files/ReportFile does", Continue);
+        QVERIFY2(orva::hasReportName(name), qPrintable(name));
+    }
+}
+
+void TestDialogs::messageBoxFitsItsTitle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::newRow("short text") << "Please Check The File." << QMessageBox::StandardButtons(QMessageBox::Ok);
+    QTest::newRow("question") << "Please Enter only Letters"
+                              << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No);
+}
+
+// A window manager draws the title in a bold face with up to three buttons
+// and an icon beside it: the box leaves room for all of that.
+void TestDialogs::messageBoxFitsItsTitle() {
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    int width = 0;
+    QString title;
+    int titleBar = 0;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
+        width = box->width();
+        title = box->windowTitle();
+        titleBar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        box->reject();
+    });
+    orva::QtDialogs dialogs;
+    dialogs.message(nullptr, QMessageBox::Critical, text, buttons);
+    QCOMPARE(title, QStringLiteral("Orva Devore Zudadoror"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 4 * titleBar;
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 ORVA_TEST_MAIN(TestDialogs)

@@ -11,9 +11,6 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
-using orva::MsgButtons;
-using orva::MsgIcon;
-
 namespace {
 const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
 const QString kEnterName = QStringLiteral("Please Enter  Your Name !");
@@ -55,7 +52,7 @@ private Q_SLOTS:
 private:
     orva::EntryWindow *entry();
     void choose(const QString &name, int day, int month, int year);
-    const std::optional<orva::Report> &report() const { return app->controller.currentReport(); }
+    const std::optional<orva::Report> &report() const { return app->session.currentReport(); }
     std::unique_ptr<testing::ProgramRun> app;
 };
 
@@ -118,18 +115,18 @@ void TestEntryWindow::keyFilter() {
     box->setFocus();
     typeText(box, typed);
     QCOMPARE(box->text(), shown);
-    QCOMPARE(app->seam.messages.size(), refusals);
-    for (const auto &m : std::as_const(app->seam.messages)) {
+    QCOMPARE(app->dialogs.messages.size(), refusals);
+    for (const auto &m : std::as_const(app->dialogs.messages)) {
         QCOMPARE(m.text, kOnlyLetters);
-        QCOMPARE(m.icon, MsgIcon::Information);
-        QCOMPARE(m.buttons, MsgButtons::Ok);
+        QCOMPARE(m.icon, QMessageBox::Information);
+        QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(m.title, QStringLiteral("Orva Devore Zudadoror"));
     }
     // Backspace passes the filter.
     if (!shown.isEmpty()) {
         QTest::keyClick(box, Qt::Key_Backspace);
         QCOMPARE(box->text(), shown.chopped(1));
-        QCOMPARE(app->seam.messages.size(), refusals);
+        QCOMPARE(app->dialogs.messages.size(), refusals);
     }
 }
 
@@ -171,14 +168,14 @@ void TestEntryWindow::validation() {
     entry()->proceed();
 
     if (message.isEmpty()) {
-        QVERIFY(app->seam.messages.isEmpty());
-        QVERIFY(app->controller.reportView());
+        QVERIFY(app->dialogs.messages.isEmpty());
+        QVERIFY(app->session.reportView());
         QCOMPARE(report()->birth.day, day);
     } else {
-        QCOMPARE(app->seam.messageTexts(), QStringList{message});
-        QCOMPARE(app->seam.messages.first().icon, MsgIcon::Information);
-        QCOMPARE(app->seam.messages.first().buttons, MsgButtons::Ok);
-        QVERIFY(!app->controller.reportView());
+        QCOMPARE(app->dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!app->session.reportView());
         QVERIFY(entry()->isVisible());
         QVERIFY(!report());
     }
@@ -206,18 +203,18 @@ void TestEntryWindow::proceedStoresShowsAndHides() {
     QCOMPARE(report()->birth, (orva::BirthData{QStringLiteral("ANN LEE"), 5, 1, 1980}));
     QCOMPARE(report()->birth.monthName(), QStringLiteral("January"));
 
-    orva::ReportView *view = app->controller.reportView();
+    orva::ReportView *view = app->session.reportView();
     QVERIFY(view);
     QCOMPARE(view->controls()->sunSignText->text(), QStringLiteral("Capricorn"));
     QCOMPARE(view->controls()->luckyFlowerText->text(), QStringLiteral("Carnation, Poinsettia"));
     QCOMPARE(view->controls()->flowerPicture->pixmap().size(), QSize(138, 102));
-    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
+    QVERIFY(app->session.reportFrame() && app->session.reportFrame()->isVisible());
     QVERIFY(view->isVisible());
-    QVERIFY(!app->controller.entryWindow()->isVisible());
-    QVERIFY(app->controller.entryWindow()); // hidden, not unloaded
-    QVERIFY(app->controller.exitWindow());
-    QVERIFY(!app->controller.exitWindow()->isVisible());
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(!app->session.entryWindow()->isVisible());
+    QVERIFY(app->session.entryWindow()); // hidden, not unloaded
+    QVERIFY(app->session.exitWindow());
+    QVERIFY(!app->session.exitWindow()->isVisible());
+    QVERIFY(app->dialogs.messages.isEmpty());
 }
 
 void TestEntryWindow::rejectedProceedKeepsPreviousData() {
@@ -226,7 +223,7 @@ void TestEntryWindow::rejectedProceedKeepsPreviousData() {
     entry()->show();
     choose(QStringLiteral("BOB"), 31, 6, 1999);
     entry()->proceed();
-    QCOMPARE(app->seam.messageTexts(), QStringList{kThirtyDays});
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{kThirtyDays});
     QCOMPARE(report()->birth.name, QStringLiteral("ANN"));
     QCOMPARE(report()->birth.year, 1980);
 }
@@ -234,19 +231,19 @@ void TestEntryWindow::rejectedProceedKeepsPreviousData() {
 void TestEntryWindow::laterReadingReplacesEveryText() {
     choose(QStringLiteral("ANN"), 5, 1, 1980); // Capricorn
     entry()->proceed();
-    Ui::ReportView *ui = app->controller.reportView()->controls();
-    const QStringList before{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
-                             ui->luckyPlantsText->text(), ui->descriptionText->text(),
-                             ui->positiveText->text(),    ui->negativeText->text()};
+    Ui::ReportView *ui = app->session.reportView()->controls();
+    const QStringList before{ui->sunSignText->text(), ui->luckyFlowerText->text(),
+                             ui->luckyPlantsText->text(),        ui->descriptionText->text(),
+                             ui->positiveText->text(),     ui->negativeText->text()};
     const QImage pictureBefore = ui->flowerPicture->pixmap().toImage();
 
     entry()->show();
     choose(QStringLiteral("ANN"), 1, 8, 1980); // Leo, same report view
     entry()->proceed();
-    QCOMPARE(app->controller.reportView()->controls(), ui);
-    const QStringList after{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
-                            ui->luckyPlantsText->text(), ui->descriptionText->text(),
-                            ui->positiveText->text(),    ui->negativeText->text()};
+    QCOMPARE(app->session.reportView()->controls(), ui);
+    const QStringList after{ui->sunSignText->text(), ui->luckyFlowerText->text(),
+                            ui->luckyPlantsText->text(),        ui->descriptionText->text(),
+                            ui->positiveText->text(),     ui->negativeText->text()};
     QCOMPARE(after.first(), QStringLiteral("Leo"));
     for (int i = 0; i < before.size(); ++i)
         QVERIFY2(before.at(i) != after.at(i), qPrintable(after.at(i)));
@@ -269,7 +266,7 @@ void TestEntryWindow::coBrandDraw_data() {
 void TestEntryWindow::coBrandDraw() {
     QFETCH(float, r);
     QFETCH(QString, front);
-    app->seam.randomValues.enqueue(r);
+    app->clock.randomValues.enqueue(r);
     Ui::EntryWindow *ui = entry()->controls(); // the draw is part of the start
     const QObjectList order = ui->brandStrip->children();
     const QString shown = order.indexOf(ui->cobrandLink) > order.indexOf(ui->fullBrandLink)

@@ -75,8 +75,8 @@ void TestExitWindow::cleanup() {
 }
 
 orva::ExitWindow *TestExitWindow::raise() {
-    app->controller.showExitWindow();
-    orva::ExitWindow *window = app->controller.exitWindow();
+    app->session.showExitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     if (window && !QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
@@ -87,7 +87,7 @@ orva::ReportView *TestExitWindow::showReport() {
     entry->show();
     entry->controls()->nameEdit->setText(QStringLiteral("ANN"));
     entry->proceed();
-    return app->controller.reportView();
+    return app->session.reportView();
 }
 
 void TestExitWindow::closingEntryWindowShowsIt_data() {
@@ -105,16 +105,16 @@ void TestExitWindow::closingEntryWindowShowsIt() {
     QFETCH(float, draw);
     QFETCH(int, text);
     app->entry()->show();
-    app->seam.randomValues.enqueue(draw);
+    app->clock.randomValues.enqueue(draw);
 
-    app->controller.entryWindow()->close();
+    app->session.entryWindow()->close();
     settle();
 
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("orva::ExitWindow")});
-    QVERIFY(app->seam.seedCount >= 1);
-    QVERIFY(app->seam.randomValues.isEmpty());
+    QVERIFY(app->clock.seedCount >= 1);
+    QVERIFY(app->clock.randomValues.isEmpty());
     QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(text));
     QCOMPARE(QSet<QString>({orva::ExitWindow::supportText(0), orva::ExitWindow::supportText(1),
                             orva::ExitWindow::supportText(2), orva::ExitWindow::supportText(3)})
@@ -143,48 +143,48 @@ void TestExitWindow::leavingReportViewShowsItOnce_data() {
 void TestExitWindow::leavingReportViewShowsItOnce() {
     QFETCH(bool, frameCloseBox);
     app->entry(); // started, its offer drawn
-    app->seam.randomValues << 0.8f << 0.1f;
+    app->clock.randomValues << 0.8f << 0.1f;
     orva::ReportView *view = showReport();
     QVERIFY(view);
     // The report request already created it, hidden.
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window && !window->isVisible());
     ShowCounter counter;
     window->installEventFilter(&counter);
 
     if (frameCloseBox)
-        app->controller.reportFrame()->close();
+        app->session.reportFrame()->close();
     else
         view->controls()->exitButton->click();
     settle();
 
     QCOMPARE(counter.shows, 1);
-    QCOMPARE(app->controller.exitWindow(), window);
+    QCOMPARE(app->session.exitWindow(), window);
     QCOMPARE(visibleWindows(),
              QStringList{QStringLiteral("orva::ExitWindow")}); // the entry window stays hidden
     QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(3));
-    QCOMPARE(app->seam.randomValues.size(), 1); // drawn once
+    QCOMPARE(app->clock.randomValues.size(), 1); // drawn once
     window->removeEventFilter(&counter);
 }
 
 void TestExitWindow::backHidesItAndKeepsItsText() {
     app->entry(); // started, its offer drawn
-    app->seam.randomValues << 0.9f << 0.1f;
+    app->clock.randomValues << 0.9f << 0.1f;
     orva::ReportView *view = showReport();
     QVERIFY(view);
     view->controls()->backButton->click();
     settle();
 
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window && !window->isVisible());
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("orva::EntryWindow")});
 
-    app->controller.entryWindow()->close();
+    app->session.entryWindow()->close();
     settle();
-    QCOMPARE(app->controller.exitWindow(), window);
+    QCOMPARE(app->session.exitWindow(), window);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("orva::ExitWindow")});
     QCOMPARE(window->controls()->messageText->text(), orva::ExitWindow::supportText(3));
-    QCOMPARE(app->seam.randomValues.size(), 1);
+    QCOMPARE(app->clock.randomValues.size(), 1);
 }
 
 void TestExitWindow::leavingItEndsTheProgram_data() {
@@ -200,7 +200,7 @@ void TestExitWindow::leavingItEndsTheProgram() {
     QVERIFY(view);
     view->controls()->exitButton->click();
     settle();
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window && window->isVisible());
     ShowCounter counter;
     window->installEventFilter(&counter);
@@ -211,9 +211,9 @@ void TestExitWindow::leavingItEndsTheProgram() {
         QTest::mouseClick(window->controls()->exitButton, Qt::LeftButton);
     settle();
 
-    QCOMPARE(app->seam.endCount, 1);
-    QCOMPARE(app->seam.endCode, 0);
-    QVERIFY(app->seam.flushCount >= 1);
+    QCOMPARE(app->endCount, 1);
+    QCOMPARE(app->endCode, 0);
+    QVERIFY(app->settings.flushCount >= 1);
     QCOMPARE(counter.shows, 0); // not even for a moment, while the entry window unloads
     QCOMPARE(visibleWindows(), QStringList());
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -232,16 +232,16 @@ void TestExitWindow::visitButtonOpensHomePageAndPopsUp() {
     QVERIFY(!visit->isChecked());
 
     const QUrl home(orva::homePage());
-    QCOMPARE(app->seam.openedUrls, QList<QUrl>({home, home}));
+    QCOMPARE(app->desktop.openedUrls, QList<QUrl>({home, home}));
     QVERIFY(window->isVisible());
-    QCOMPARE(app->seam.endCount, 0);
+    QCOMPARE(app->endCount, 0);
 }
 
 void TestExitWindow::catalogueLinkOpensCatalogue() {
     orva::ExitWindow *window = raise();
     QVERIFY(window);
     QTest::mouseClick(window->controls()->homeLink, Qt::LeftButton);
-    QCOMPARE(app->seam.openedUrls, QList<QUrl>{orva::addressOf(orva::WebPage::SoftwareCatalogue)});
+    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{orva::addressOf(orva::WebPage::SoftwareCatalogue)});
     QVERIFY(window->isVisible());
 }
 

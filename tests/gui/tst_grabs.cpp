@@ -74,18 +74,18 @@ void TestGrabs::windows() {
 
     orva::ReportView *view = app->showAnnLeeReport();
     QVERIFY(view);
-    check(QStringLiteral("report-frame"), app->controller.reportFrame());
-    app->seam.keepModalOpen = true;
+    check(QStringLiteral("report-frame"), app->session.reportFrame());
+    app->dialogs.keepModalOpen = true;
     view->controls()->printButton->click();
-    check(QStringLiteral("report-document"), app->controller.documentWindow());
+    check(QStringLiteral("report-document"), app->session.documentWindow());
 
-    auto *about = app->own(new orva::AboutDialog(app->seam));
+    auto *about = app->own(new orva::AboutDialog(app->desktop));
     about->show();
     check(QStringLiteral("about"), about);
 
-    app->controller.documentWindow()->close();
+    app->session.documentWindow()->close();
     view->controls()->exitButton->click();
-    check(QStringLiteral("exit"), app->controller.exitWindow());
+    check(QStringLiteral("exit"), app->session.exitWindow());
 }
 
 ORVA_TEST_MAIN(TestGrabs)

@@ -1,5 +1,6 @@
 // The pictures on screens of different density. ctest runs this test twice:
 // on an ordinary screen and, with ORVA_SCREEN_RATIO=2, on one scaled by 2.
+#include "platform/Appearance.h"
 #include "platform/ProgramStyle.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
@@ -164,7 +165,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
 
     orva::ReportView *view = nullptr;
     if (month < 0) {
-        view = app->own(new orva::ReportView(app->seam));
+        view = app->own(new orva::ReportView(app->desktop));
     } else {
         orva::EntryWindow *entry = app->entry();
         entry->show();
@@ -174,7 +175,7 @@ void TestHiDpi::reportViewShowsPictureForScreen() {
         form->dayList->setCurrentIndex(day);
         form->yearList->setCurrentIndex(80);
         entry->proceed();
-        view = app->controller.reportView();
+        view = app->session.reportView();
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     }
@@ -202,8 +203,10 @@ void TestHiDpi::programIconForScreen_data() {
 void TestHiDpi::programIconForScreen() {
     QFETCH(bool, aboutBox);
 
-    const QLabel *icon = aboutBox ? app->own(new orva::AboutDialog(app->seam))->controls()->programIcon
-                                  : app->own(new orva::ExitWindow(app->seam))->controls()->programIcon;
+    const QLabel *icon =
+        aboutBox
+            ? app->own(new orva::AboutDialog(app->desktop))->controls()->programIcon
+            : app->own(new orva::ExitWindow(app->dialogs, app->desktop, app->clock))->controls()->programIcon;
     const qreal ratio = screenRatio();
     const QPixmap shown = icon->pixmap();
     QCOMPARE(shown.devicePixelRatio(), ratio);

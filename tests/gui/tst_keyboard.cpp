@@ -134,8 +134,8 @@ void TestKeyboard::nameBoxKeys() {
         press(Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
 
     QCOMPARE(box->text(), shown);
-    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kOnlyLetters));
-    QVERIFY(!app->controller.reportView()); // Enter in the box is no report request
+    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kOnlyLetters));
+    QVERIFY(!app->session.reportView()); // Enter in the box is no report request
 }
 
 void TestKeyboard::altKeyGoesToTheAccessKey() {
@@ -146,10 +146,10 @@ void TestKeyboard::altKeyGoesToTheAccessKey() {
 
     // "&Get My Devore Zudadoror Report" asks for the report; the box stays as it was.
     press(Qt::Key_G, Qt::AltModifier, QStringLiteral("g"));
-    QTRY_VERIFY(app->controller.reportView()); // an access key presses its button visibly first
-    QCOMPARE(app->controller.currentReport()->birth.name, QStringLiteral("ANN"));
+    QTRY_VERIFY(app->session.reportView()); // an access key presses its button visibly first
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN"));
     QCOMPARE(box->text(), QStringLiteral("ANN"));
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->dialogs.messages.isEmpty());
 }
 
 void TestKeyboard::emailBoxKeys_data() {
@@ -184,7 +184,7 @@ void TestKeyboard::emailBoxKeys() {
 
     app->entry()->close();
     settle();
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window);
     auto *line = window->findChild<QLineEdit *>(box);
     QVERIFY(focusIn(window, line));
@@ -193,7 +193,7 @@ void TestKeyboard::emailBoxKeys() {
 
     press(key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(line->text(), shown);
-    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kNoSpace));
+    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kNoSpace));
 }
 
 void TestKeyboard::inputMethodCommit_data() {
@@ -227,7 +227,7 @@ void TestKeyboard::inputMethodCommit() {
     if (box != QLatin1String("nameEdit")) {
         app->entry()->close();
         settle();
-        window = app->controller.exitWindow();
+        window = app->session.exitWindow();
     }
     auto *line = window->findChild<QLineEdit *>(box);
     QVERIFY(line);
@@ -236,7 +236,7 @@ void TestKeyboard::inputMethodCommit() {
 
     commit(line, committed);
     QCOMPARE(line->text(), shown);
-    QCOMPARE(app->seam.messageTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(app->dialogs.messageTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
 }
 
 void TestKeyboard::enterPressesTheFocusedButton_data() {
@@ -271,11 +271,11 @@ void TestKeyboard::enterPressesTheFocusedButton() {
         app->entry()->controls()->nameEdit->setText(QStringLiteral("ANN"));
     } else if (window == QLatin1String("document")) {
         const orva::Report report = *orva::reportFor({QStringLiteral("ANN"), 5, 1, 1980});
-        top = app->own(new orva::ReportDocumentWindow(app->seam, report));
+        top = app->own(new orva::ReportDocumentWindow(app->dialogs, app->desktop, report));
     } else {
         app->entry()->close();
         settle();
-        top = app->controller.exitWindow();
+        top = app->session.exitWindow();
     }
     QVERIFY(top);
     auto *pushButton = top->findChild<QPushButton *>(button);
@@ -292,7 +292,7 @@ void TestKeyboard::enterPressesTheFocusedButton() {
 void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
     app->entry()->close();
     settle();
-    orva::ExitWindow *window = app->controller.exitWindow();
+    orva::ExitWindow *window = app->session.exitWindow();
     QVERIFY(window && window->isVisible());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -301,7 +301,7 @@ void TestKeyboard::enterOnTheExitWindowEndsTheProgram() {
 
     press(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     settle();
-    QCOMPARE(app->seam.endCount, 1);
+    QCOMPARE(app->endCount, 1);
 }
 
 // Tab walks the report view's stops as laid out and from the last comes back
@@ -311,7 +311,7 @@ void TestKeyboard::tabGoesRoundTheReportView() {
     app->entry()->controls()->nameEdit->setText(QStringLiteral("ANN"));
     app->entry()->proceed();
     settle();
-    QWidget *frame = app->controller.reportFrame();
+    QWidget *frame = app->session.reportFrame();
     QVERIFY(frame);
     frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(frame));

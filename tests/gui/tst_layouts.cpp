@@ -28,9 +28,9 @@ QWidget *openWindow(testing::ProgramRun &run, const QString &window) {
     if (window == QLatin1String("entry window"))
         shown = run.entry();
     else if (window == QLatin1String("exit window"))
-        shown = run.own(new orva::ExitWindow(run.seam));
+        shown = run.own(new orva::ExitWindow(run.dialogs, run.desktop, run.clock));
     else
-        shown = run.own(new orva::AboutDialog(run.seam));
+        shown = run.own(new orva::AboutDialog(run.desktop));
     shown->show();
     return shown;
 }
@@ -502,7 +502,7 @@ void TestLayouts::entryMenuBar() {
     QVERIFY(ui->makeMoneyAction->isVisible());
     QVERIFY(!ui->makeMoneyAction->isEnabled());
     QVERIFY(!ui->donateAction->menu());
-    for (const QAction *action : app->controller.entryWindow()->findChildren<QAction *>())
+    for (const QAction *action : app->session.entryWindow()->findChildren<QAction *>())
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
 }
 
@@ -523,8 +523,8 @@ void TestLayouts::aboutBoxKeysPressOk() {
 
     int presses = -1;
     bool stillShown = true;
-    app->seam.keepModalOpen = true;
-    app->seam.whileModal = [&](QDialog *box) {
+    app->dialogs.keepModalOpen = true;
+    app->dialogs.whileModal = [&](QDialog *box) {
         QVERIFY(QTest::qWaitForWindowActive(box));
         QCOMPARE(box->focusWidget(), box->findChild<QWidget *>(QStringLiteral("okButton")));
         auto *ok = box->findChild<QPushButton *>(QStringLiteral("okButton"));
@@ -535,12 +535,12 @@ void TestLayouts::aboutBoxKeysPressOk() {
         presses = int(pressed.count());
         stillShown = box->isVisible();
     };
-    app->controller.showAbout();
-    QCOMPARE(app->seam.modalWindows.size(), 1);
+    app->session.showAbout();
+    QCOMPARE(app->dialogs.modalWindows.size(), 1);
     QCOMPARE(presses, 1);
     QVERIFY(!stillShown);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!app->controller.aboutDialog()); // unloaded, not just hidden
+    QVERIFY(!app->session.aboutDialog()); // unloaded, not just hidden
 }
 
 void TestLayouts::aboutBoxLinks_data() {
@@ -555,18 +555,18 @@ void TestLayouts::aboutBoxLinks() {
     QFETCH(QString, link);
     QFETCH(QString, address);
 
-    app->seam.whileModal = [&](QDialog *box) {
+    app->dialogs.whileModal = [&](QDialog *box) {
         auto *label = box->findChild<orva::LinkLabel *>(link);
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(label, Qt::LeftButton);
     };
-    app->controller.showAbout();
-    QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl(address)});
+    app->session.showAbout();
+    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(address)});
 }
 
 void TestLayouts::frameRestoredClientArea() {
     app->showAnnLeeReport();
-    orva::ReportFrame *frame = app->controller.reportFrame();
+    orva::ReportFrame *frame = app->session.reportFrame();
     QVERIFY(frame);
     frame->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(frame));

@@ -88,9 +88,8 @@ void TestLinks::opensItsPage() {
         auto *action = top->findChild<QAction *>(control);
         QVERIFY(action);
         // The report view's menus are shown on its frame's menu bar.
-        const QMenuBar *bar = window == QLatin1String("report view")
-                                  ? app->controller.reportFrame()->menuBar()
-                                  : top->menuBar();
+        const QMenuBar *bar =
+            window == QLatin1String("report view") ? app->session.reportFrame()->menuBar() : top->menuBar();
         QVERIFY(inMenuBar(bar, action));
         QVERIFY(action->isEnabled());
         action->trigger();
@@ -101,7 +100,7 @@ void TestLinks::opensItsPage() {
         widget->raise();
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
     }
-    QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(address)});
 }
 
 ORVA_TEST_MAIN(TestLinks)

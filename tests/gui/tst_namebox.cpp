@@ -154,7 +154,7 @@ void TestNameBox::textBroughtIn() {
     }
 
     QCOMPARE(box->text(), shown);
-    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kOnlyLetters));
+    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kOnlyLetters));
 }
 
 void TestNameBox::middleClickPastesTheSelection_data() {
@@ -184,7 +184,7 @@ void TestNameBox::middleClickPastesTheSelection() {
 
     QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
     QCOMPARE(box->text(), shown);
-    QCOMPARE(app->seam.messageTexts(), QStringList(refusals, kOnlyLetters));
+    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kOnlyLetters));
 }
 
 void TestNameBox::screenReaderReadsTheWholeText_data() {
@@ -210,8 +210,8 @@ void TestNameBox::screenReaderReadsTheWholeText() {
     } else {
         app->entry()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(app->controller.exitWindow());
-        line = app->controller.exitWindow()->controls()->yourNameEdit;
+        QVERIFY(app->session.exitWindow());
+        line = app->session.exitWindow()->controls()->yourNameEdit;
         expected = line->text();
         QVERIFY(!expected.isEmpty());
     }

@@ -83,15 +83,15 @@ orva::ReportView *TestReportDocument::showReport() {
 
 void TestReportDocument::withDocument(const std::function<void(orva::ReportDocumentWindow *)> &check) {
     bool ran = false;
-    app->seam.whileModal = [&](QDialog *dialog) {
+    app->dialogs.whileModal = [&](QDialog *dialog) {
         auto *window = qobject_cast<orva::ReportDocumentWindow *>(dialog);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         check(window);
         ran = true;
     };
-    app->controller.reportView()->controls()->printButton->click();
-    app->seam.whileModal = nullptr;
+    app->session.reportView()->controls()->printButton->click();
+    app->dialogs.whileModal = nullptr;
     QVERIFY(ran);
 }
 
@@ -185,7 +185,7 @@ void TestReportDocument::windowLayout() {
             QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
             expected.append(url);
         }
-        QCOMPARE(app->seam.openedUrls, expected);
+        QCOMPARE(app->desktop.openedUrls, expected);
 
         // No cancel button: Esc leaves the window open.
         QTest::keyClick(ui->reportText, Qt::Key_Escape);
@@ -207,12 +207,12 @@ void TestReportDocument::linkClicks() {
         QTest::mouseClick(rtb->viewport(), Qt::MiddleButton, {}, onLink);
         QTest::mouseMove(rtb->viewport(), onLink);
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, QStringLiteral("Name :- ")));
-        QVERIFY(app->seam.openedUrls.isEmpty());
+        QVERIFY(app->desktop.openedUrls.isEmpty());
 
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home));
-        QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl(home)});
+        QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(home)});
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home, true));
-        QCOMPARE(app->seam.openedUrls, (QList<QUrl>{QUrl(home), QUrl(home)}));
+        QCOMPARE(app->desktop.openedUrls, (QList<QUrl>{QUrl(home), QUrl(home)}));
         // The control saw the presses too: the hook passes every event on.
         QCOMPARE(passedOn.count(), 2);
 
@@ -241,11 +241,11 @@ void TestReportDocument::detectedButRefusedLinksOpenNothing() {
             QCOMPARE(rtb->anchorAt(point), QString::fromLatin1(refused)); // detected, punctuation left out
             QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, point);
         }
-        QVERIFY(app->seam.openedUrls.isEmpty());
+        QVERIFY(app->desktop.openedUrls.isEmpty());
 
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {},
                           pointInside(rtb, "www.lunevale.example/forum"));
-        QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl("http://www.lunevale.example/forum")});
+        QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl("http://www.lunevale.example/forum")});
     });
 }
 
@@ -255,8 +255,8 @@ void TestReportDocument::linksBelongToTheirWindow() {
     const std::optional<orva::Report> report = orva::reportFor({QStringLiteral("ANN LEE"), 5, 1, 1980});
     QVERIFY(report);
     const QString home = orva::homePage();
-    auto *first = app->own(new orva::ReportDocumentWindow(app->seam, *report));
-    auto *second = app->own(new orva::ReportDocumentWindow(app->seam, *report));
+    auto *first = app->own(new orva::ReportDocumentWindow(app->dialogs, app->desktop, *report));
+    auto *second = app->own(new orva::ReportDocumentWindow(app->dialogs, app->desktop, *report));
     first->show();
     second->show();
     QVERIFY(QTest::qWaitForWindowExposed(first) && QTest::qWaitForWindowExposed(second));
@@ -265,13 +265,13 @@ void TestReportDocument::linksBelongToTheirWindow() {
         QTextBrowser *rtb = window->controls()->reportText;
         QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home));
     }
-    QCOMPARE(app->seam.openedUrls, (QList<QUrl>{QUrl(home), QUrl(home)}));
+    QCOMPARE(app->desktop.openedUrls, (QList<QUrl>{QUrl(home), QUrl(home)}));
 
     first->close();
     settle();
     QTextBrowser *rtb = second->controls()->reportText;
     QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, pointInside(rtb, home));
-    QCOMPARE(app->seam.openedUrls.size(), 3);
+    QCOMPARE(app->desktop.openedUrls.size(), 3);
 
     QTextBrowser plain;
     plain.setGeometry(0, 0, 400, 100);
@@ -281,7 +281,7 @@ void TestReportDocument::linksBelongToTheirWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QVERIFY(!plain.anchorAt(pointInside(&plain, home)).isEmpty());
     QTest::mouseClick(plain.viewport(), Qt::LeftButton, {}, pointInside(&plain, home));
-    QCOMPARE(app->seam.openedUrls.size(), 3);
+    QCOMPARE(app->desktop.openedUrls.size(), 3);
 }
 
 void TestReportDocument::printDialogRequest() {
@@ -296,11 +296,11 @@ void TestReportDocument::printDialogRequest() {
         rtb->setTextCursor(selected);
         window->print();
 
-        QCOMPARE(app->seam.printRequests.size(), 2);
-        QVERIFY(!app->seam.printRequests[0].selectionPreset);
-        QVERIFY(app->seam.printRequests[1].selectionPreset);
+        QCOMPARE(app->dialogs.printRequests.size(), 2);
+        QVERIFY(!app->dialogs.printRequests[0].selectionPreset);
+        QVERIFY(app->dialogs.printRequests[1].selectionPreset);
         // Cancelled both times: no message.
-        QVERIFY(app->seam.messages.isEmpty());
+        QVERIFY(app->dialogs.messages.isEmpty());
     });
 }
 

@@ -160,7 +160,7 @@ void TestReportPrint::print() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-    app->seam.printAnswer = [&](QPrinter &printer, orva::PrintRequest &request) {
+    app->dialogs.printAnswer = [&](QPrinter &printer, orva::PrintRequest &request) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         if (chooseSelection)
@@ -169,7 +169,7 @@ void TestReportPrint::print() {
         return accept;
     };
     const orva::Report report{{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()};
-    orva::ReportDocumentWindow window(app->seam, report);
+    orva::ReportDocumentWindow window(app->dialogs, app->desktop, report);
     window.show();
     QTextBrowser *rtb = window.controls()->reportText;
     if (!selectFrom.isEmpty()) {
@@ -189,8 +189,8 @@ void TestReportPrint::print() {
     }
     window.controls()->printButton->click();
 
-    QCOMPARE(app->seam.printRequests.size(), 1);
-    QCOMPARE(app->seam.printRequests.first().selectionPreset, !selectFrom.isEmpty() && tabs == 0);
+    QCOMPARE(app->dialogs.printRequests.size(), 1);
+    QCOMPARE(app->dialogs.printRequests.first().selectionPreset, !selectFrom.isEmpty() && tabs == 0);
     if (printed.isEmpty()) {
         QVERIFY(!QFile::exists(pdf));
         return;
@@ -257,12 +257,13 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         QVERIFY(full->fill());
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
-    app->seam.printAnswer = [&](QPrinter &printer, orva::PrintRequest &) {
+    app->dialogs.printAnswer = [&](QPrinter &printer, orva::PrintRequest &) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     };
-    orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
+    orva::ReportDocumentWindow window(app->dialogs, app->desktop,
+                                      {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
     window.show();
     {
         // Less room than the printout needs, without a full disk.
@@ -272,10 +273,11 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         window.controls()->printButton->click();
     }
 
-    QCOMPARE(app->seam.messages.size(), 1);
-    QCOMPARE(app->seam.messages.first().text, QStringLiteral("The report could not be printed.\n") + reason);
-    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
-    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    QCOMPARE(app->dialogs.messages.first().text,
+             QStringLiteral("The report could not be printed.\n") + reason);
+    QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     if (earlierPdf) {
         QFile file(pdf);
@@ -287,17 +289,18 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
 void TestReportPrint::missingModuleIsReported() {
     // Nothing linked in, and no module beside this test's executable.
     orva::usePrinting(nullptr);
-    orva::ReportDocumentWindow window(app->seam, {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
+    orva::ReportDocumentWindow window(app->dialogs, app->desktop,
+                                      {{QStringLiteral("ANN LEE"), 5, 1, 1980}, shortReading()});
     window.show();
     window.controls()->printButton->click();
 
-    QVERIFY(app->seam.printRequests.isEmpty());
-    QCOMPARE(app->seam.messages.size(), 1);
+    QVERIFY(app->dialogs.printRequests.isEmpty());
+    QCOMPARE(app->dialogs.messages.size(), 1);
     QCOMPARE(
-        app->seam.messages.first().text,
+        app->dialogs.messages.first().text,
         QStringLiteral("The report could not be printed.\nThe printing module orva-zudadoror-printing.so is "
                        "missing."));
-    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
+    QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Critical);
 }
 
 ORVA_TEST_MAIN(TestReportPrint)

@@ -119,14 +119,14 @@ orva::ReportView *TestReportView::showReport() {
 
 Outcome TestReportView::outcome() const {
     Outcome o;
-    o.viewLoaded = app->controller.reportView() != nullptr;
-    o.frameLoaded = app->controller.reportFrame() != nullptr;
-    o.entryVisible = app->controller.entryWindow() && app->controller.entryWindow()->isVisible();
-    o.exitWindowVisible = app->controller.exitWindow() && app->controller.exitWindow()->isVisible();
-    for (const QPointer<QDialog> &dialog : std::as_const(app->seam.modalWindows))
+    o.viewLoaded = app->session.reportView() != nullptr;
+    o.frameLoaded = app->session.reportFrame() != nullptr;
+    o.entryVisible = app->session.entryWindow() && app->session.entryWindow()->isVisible();
+    o.exitWindowVisible = app->session.exitWindow() && app->session.exitWindow()->isVisible();
+    for (const QPointer<QDialog> &dialog : std::as_const(app->dialogs.modalWindows))
         o.modalWindows.append(dialog ? QString::fromLatin1(dialog->metaObject()->className())
                                      : QStringLiteral("(closed)"));
-    o.programEnds = app->seam.endCount;
+    o.programEnds = app->endCount;
     return o;
 }
 
@@ -404,7 +404,7 @@ void TestReportView::eachSignShowsItsOwnPicture() {
 
     app->choose(QStringLiteral("ANN"), 5, month, 1980);
     app->entry()->proceed();
-    orva::ReportView *view = app->controller.reportView();
+    orva::ReportView *view = app->session.reportView();
     QVERIFY(view);
     QCOMPARE(view->controls()->sunSignText->text(), sign);
 
@@ -447,7 +447,7 @@ void TestReportView::stackingAndTabOrder() {
 
 void TestReportView::menuBarIsTheFrames() {
     showReport();
-    QMenuBar *bar = app->controller.reportFrame()->menuBar();
+    QMenuBar *bar = app->session.reportFrame()->menuBar();
     QStringList top;
     QStringList entries;
     for (QAction *action : bar->actions()) {
@@ -488,7 +488,7 @@ void TestReportView::menuEntryMatchesButton() {
     init();
     showReport();
     QAction *menuEntry = nullptr;
-    QMenu *file = app->controller.reportFrame()->menuBar()->actions().first()->menu();
+    QMenu *file = app->session.reportFrame()->menuBar()->actions().first()->menu();
     for (QAction *action : file->actions())
         if (action->text() == entry)
             menuEntry = action;
@@ -506,21 +506,21 @@ void TestReportView::backShowsEntriesAgain() {
     settle();
 
     QVERIFY(!first);
-    QVERIFY(!app->controller.reportFrame());
-    QVERIFY(!app->controller.exitWindow() || !app->controller.exitWindow()->isVisible());
-    Ui::EntryWindow *ui = app->controller.entryWindow()->controls();
-    QVERIFY(app->controller.entryWindow()->isVisible());
+    QVERIFY(!app->session.reportFrame());
+    QVERIFY(!app->session.exitWindow() || !app->session.exitWindow()->isVisible());
+    Ui::EntryWindow *ui = app->session.entryWindow()->controls();
+    QVERIFY(app->session.entryWindow()->isVisible());
     QCOMPARE(ui->nameEdit->text(), QStringLiteral("ANN LEE"));
     QCOMPARE(ui->dayList->currentText(), QStringLiteral("5"));
     QCOMPARE(ui->monthList->currentText(), QStringLiteral("January"));
     QCOMPARE(ui->yearList->currentText(), QStringLiteral("1980"));
 
-    app->controller.entryWindow()->proceed();
-    orva::ReportView *second = app->controller.reportView();
+    app->session.entryWindow()->proceed();
+    orva::ReportView *second = app->session.reportView();
     QVERIFY(second);
     QCOMPARE(second->controls()->sunSignText->text(), sign);
-    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->session.reportFrame() && app->session.reportFrame()->isVisible());
+    QVERIFY(app->dialogs.messages.isEmpty());
 }
 
 void TestReportView::keys_data() {
@@ -585,12 +585,12 @@ void TestReportView::links() {
     } else {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
     }
-    QCOMPARE(app->seam.openedUrls, QList<QUrl>{QUrl(address)});
+    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(address)});
 }
 
 void TestReportView::restoredFrameScrolls() {
     orva::ReportView *view = showReport();
-    orva::ReportFrame *frame = app->controller.reportFrame();
+    orva::ReportFrame *frame = app->session.reportFrame();
     frame->showNormal();
     frame->resize(627, 463 + frame->menuBar()->sizeHint().height());
     QCoreApplication::processEvents();

@@ -1,8 +1,8 @@
-#include "platform/QtSeam.h"
 #include "platform/RunningCopy.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -258,13 +258,13 @@ void TestRunningCopy::lockAndSocketStayOutOfSharedFolders() {
     QVERIFY(::chown(QFile::encodeName(foreign).constData(), 34567, 34567) == 0);
     QVERIFY(::chmod(QFile::encodeName(foreign).constData(), 0700) == 0);
 
-    orva::QtSeam seam;
-    QVERIFY(!seam.anotherCopyRunning());
-    QCOMPARE(seam.runningCopyProblem(), QString());
+    orva::RunningCopy running;
+    QVERIFY(!running.anotherRuns());
     QStringList opened;
-    seam.acceptHandOvers([&](const QString &path) { opened.append(path); });
+    running.acceptHandOvers([&](const QString &path) { opened.append(path); });
 
-    const QString cacheFolder = home + QStringLiteral("/.cache/" ORVA_EXECUTABLE);
+    const QString cacheFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/" ORVA_EXECUTABLE);
     const QStringList inCache =
         QDir(cacheFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(inCache, QStringList({ORVA_EXECUTABLE ".lock", ORVA_EXECUTABLE ".socket"}));
@@ -272,10 +272,10 @@ void TestRunningCopy::lockAndSocketStayOutOfSharedFolders() {
              QStringList{QStringLiteral("runtime-root")});
 
     // A later copy finds the running one there.
-    orva::QtSeam later;
-    QVERIFY(later.anotherCopyRunning());
+    orva::RunningCopy later;
+    QVERIFY(later.anotherRuns());
     bool handed = false;
-    std::thread other([&] { handed = later.handOverToRunningCopy(QStringLiteral("/tmp/b.flo")); });
+    std::thread other([&] { handed = later.handOver(QStringLiteral("/tmp/b.flo")); });
     QTRY_COMPARE(opened, QStringList{QStringLiteral("/tmp/b.flo")});
     other.join();
     QVERIFY(handed);

@@ -18,9 +18,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using orva::MsgButtons;
-using orva::MsgIcon;
-
 namespace {
 const QString kCheckFile = QStringLiteral("Please Check The File.");
 const QString kEnterName = QStringLiteral("Please Enter  Your Name !");
@@ -107,7 +104,7 @@ void TestSavedReport::cleanup() {
 
 orva::EntryWindow *TestSavedReport::entry() {
     orva::EntryWindow *window = app->entry();
-    if (!window->isVisible() && !app->controller.reportView())
+    if (!window->isVisible() && !app->session.reportView())
         window->show();
     return window;
 }
@@ -123,19 +120,19 @@ void TestSavedReport::choose(const QString &name, int day, const QString &month,
 void TestSavedReport::makeReport(const QString &name, int day, const QString &month, int year) {
     choose(name, day, month, year);
     entry()->proceed();
-    QVERIFY(app->seam.messages.isEmpty());
-    QVERIFY(app->controller.reportView());
+    QVERIFY(app->dialogs.messages.isEmpty());
+    QVERIFY(app->session.reportView());
 }
 
 void TestSavedReport::save(const QString &file) {
-    app->seam.fileAnswers.enqueue(file);
-    app->controller.saveReport();
+    app->dialogs.fileAnswers.enqueue(file);
+    app->session.saveReport(*app->session.currentReport());
 }
 
 void TestSavedReport::open(const QString &file) {
-    app->seam.fileAnswers.enqueue(file);
+    app->dialogs.fileAnswers.enqueue(file);
     entry();
-    app->controller.openReport();
+    app->session.openReport();
 }
 
 // As if the program had ended and started again.
@@ -151,8 +148,8 @@ QStringList TestSavedReport::entryState() {
 }
 
 void TestSavedReport::expectReportShown(const QString &sign) {
-    QVERIFY(app->seam.messages.isEmpty());
-    orva::ReportView *display = app->controller.reportView();
+    QVERIFY(app->dialogs.messages.isEmpty());
+    orva::ReportView *display = app->session.reportView();
     QVERIFY(display);
     QVERIFY(display->isVisible());
     QVERIFY(!app->entry()->isVisible());
@@ -166,14 +163,14 @@ void TestSavedReport::saveWritesTheCapturedValues() {
     // What the entry window shows now is not what the report was made from.
     app->entry()->controls()->nameEdit->setText(QStringLiteral("BOB"));
 
-    app->seam.fileAnswers.enqueue(file);
-    app->seam.whileModal = [](QDialog *window) {
+    app->dialogs.fileAnswers.enqueue(file);
+    app->dialogs.whileModal = [](QDialog *window) {
         static_cast<orva::ReportDocumentWindow *>(window)->controls()->saveButton->click();
     };
-    app->controller.reportView()->controls()->printButton->click();
-    QCOMPARE(app->seam.modalWindows.size(), 1);
+    app->session.reportView()->controls()->printButton->click();
+    QCOMPARE(app->dialogs.modalWindows.size(), 1);
 
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->dialogs.messages.isEmpty());
     QCOMPARE(readFile(file), QByteArray("\x96\xA3\xA3\r\n"
                                         "\x8A\r\n"
                                         "\x9F\xB6\xC3\xCA\xB6\xC7\xCE\r\n"
@@ -181,10 +178,10 @@ void TestSavedReport::saveWritesTheCapturedValues() {
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("ann.flo")});
 
-    QCOMPARE(app->seam.fileDialogs.size(), 1);
-    const orva::FileDialogOptions options = app->seam.fileDialogs.first();
+    QCOMPARE(app->dialogs.fileDialogs.size(), 1);
+    const orva::FileDialogOptions options = app->dialogs.fileDialogs.first();
     QCOMPARE(options.title, QStringLiteral("Orva Free Devore Zudadoror"));
-    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror | *.flo"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
     QVERIFY(options.confirmOverwrite);
     QVERIFY(!options.fileMustExist);
@@ -211,7 +208,7 @@ void TestSavedReport::roundTrip() {
     const QString file = path(QStringLiteral("report.flo"));
     makeReport(name, day, month, year);
     save(file);
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->dialogs.messages.isEmpty());
 
     nextRun();
     open(file);
@@ -219,15 +216,15 @@ void TestSavedReport::roundTrip() {
     expectReportShown(sign);
     const QStringList values = {name.trimmed(), QString::number(day), month, QString::number(year)};
     QCOMPARE(entryState(), values);
-    const orva::BirthData &birth = app->controller.currentReport()->birth;
+    const orva::BirthData &birth = app->session.currentReport()->birth;
     QCOMPARE(
         QStringList({birth.name, QString::number(birth.day), birth.monthName(), QString::number(birth.year)}),
         values);
 
-    QCOMPARE(app->seam.fileDialogs.size(), 1);
-    const orva::FileDialogOptions options = app->seam.fileDialogs.first();
+    QCOMPARE(app->dialogs.fileDialogs.size(), 1);
+    const orva::FileDialogOptions options = app->dialogs.fileDialogs.first();
     QCOMPARE(options.title, QStringLiteral("Select the source file"));
-    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)|*.flo"));
+    QCOMPARE(options.filter, QStringLiteral("Orva Free Devore Zudadoror (*.flo)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("flo"));
     QVERIFY(options.fileMustExist);
     QVERIFY(!options.confirmOverwrite);
@@ -282,8 +279,8 @@ void TestSavedReport::openFile() {
 
     QCOMPARE(entryState(), entryAfter);
     if (outcome == kEnterName) {
-        QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
-        QVERIFY(!app->controller.reportView());
+        QCOMPARE(app->dialogs.messageTexts(), QStringList{kEnterName});
+        QVERIFY(!app->session.reportView());
         QVERIFY(app->entry()->isVisible());
     } else {
         expectReportShown(outcome);
@@ -321,8 +318,8 @@ void TestSavedReport::unusableFilesEndInTheNameMessage() {
     open(file);
 
     QCOMPARE(entryState(), QStringList({"", "10", "March", "1975"}));
-    QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
-    QVERIFY(!app->controller.reportView());
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{kEnterName});
+    QVERIFY(!app->session.reportView());
 }
 
 void TestSavedReport::fileNameCheck_data() {
@@ -349,14 +346,14 @@ void TestSavedReport::fileNameCheck() {
         expectReportShown(QStringLiteral("Capricorn"));
         return;
     }
-    QCOMPARE(app->seam.messages.size(), 1);
-    const testing::ScriptedSeam::Message &m = app->seam.messages.first();
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    const testing::ScriptedDialogs::Message &m = app->dialogs.messages.first();
     QCOMPARE(m.text, kCheckFile);
-    QCOMPARE(m.icon, MsgIcon::Critical);
-    QCOMPARE(m.buttons, MsgButtons::Ok);
+    QCOMPARE(m.icon, QMessageBox::Critical);
+    QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(m.title, QStringLiteral("Orva Devore Zudadoror"));
     QCOMPARE(entryState(), QStringList({"OLD", "10", "March", "1975"}));
-    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->session.reportView());
 }
 
 void TestSavedReport::spacesOnlyNameSavesEmptyLine() {
@@ -373,7 +370,7 @@ void TestSavedReport::spacesOnlyNameSavesEmptyLine() {
 
     nextRun();
     open(spaces);
-    QCOMPARE(app->seam.messageTexts(), QStringList{kEnterName});
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{kEnterName});
     QCOMPARE(entryState().constFirst(), QString());
 
     nextRun();
@@ -385,18 +382,18 @@ void TestSavedReport::spacesOnlyNameSavesEmptyLine() {
 void TestSavedReport::cancelledDialogsDoNothing() {
     makeReport(QStringLiteral("ANN"), 5, QStringLiteral("January"), 1980);
     save(QString());
-    QCOMPARE(app->seam.fileDialogs.size(), 1);
-    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(app->dialogs.fileDialogs.size(), 1);
+    QVERIFY(app->dialogs.messages.isEmpty());
     QVERIFY(QDir(dir->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     nextRun();
     choose(QStringLiteral("OLD"), 10, QStringLiteral("March"), 1975);
     open(QString());
-    QCOMPARE(app->seam.fileDialogs.size(), 1);
-    QVERIFY(app->seam.messages.isEmpty());
+    QCOMPARE(app->dialogs.fileDialogs.size(), 1);
+    QVERIFY(app->dialogs.messages.isEmpty());
     QCOMPARE(entryState(), QStringList({"OLD", "10", "March", "1975"}));
-    QVERIFY(!app->controller.reportView());
-    QVERIFY(!app->controller.currentReport());
+    QVERIFY(!app->session.reportView());
+    QVERIFY(!app->session.currentReport());
 }
 
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
@@ -446,11 +443,11 @@ void TestSavedReport::failedSaveKeepsEarlierFile() {
         save(file);
     }
 
-    QCOMPARE(app->seam.messages.size(), 1);
-    const testing::ScriptedSeam::Message &m = app->seam.messages.first();
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    const testing::ScriptedDialogs::Message &m = app->dialogs.messages.first();
     QVERIFY2(m.text.startsWith(kNotSaved) && m.text.size() > kNotSaved.size(), qPrintable(m.text));
-    QCOMPARE(m.icon, MsgIcon::Critical);
-    QCOMPARE(m.buttons, MsgButtons::Ok);
+    QCOMPARE(m.icon, QMessageBox::Critical);
+    QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     if (QFileInfo(file).isFile()) {
         QCOMPARE(readFile(file), earlier);
         QCOMPARE(QFileInfo(file).permissions(), permissionsBefore);
@@ -467,14 +464,14 @@ void TestSavedReport::openButtonAndMenuRunTheReader_data() {
 void TestSavedReport::openButtonAndMenuRunTheReader() {
     QFETCH(bool, fromMenu);
     writeFile(path(QStringLiteral("ann.flo")), annFile());
-    app->seam.fileAnswers.enqueue(path(QStringLiteral("ann.flo")));
+    app->dialogs.fileAnswers.enqueue(path(QStringLiteral("ann.flo")));
     Ui::EntryWindow *ui = entry()->controls();
     if (fromMenu)
         ui->openAction->trigger();
     else
         ui->openButton->click();
-    QCOMPARE(app->seam.fileDialogs.size(), 1);
-    QCOMPARE(app->seam.fileDialogs.first().title, QStringLiteral("Select the source file"));
+    QCOMPARE(app->dialogs.fileDialogs.size(), 1);
+    QCOMPARE(app->dialogs.fileDialogs.first().title, QStringLiteral("Select the source file"));
     expectReportShown(QStringLiteral("Capricorn"));
 }
 

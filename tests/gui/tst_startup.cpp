@@ -1,14 +1,16 @@
-#include "app/Controller.h"
 #include "app/PlatformChoice.h"
+#include "app/Session.h"
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
 #include "platform/Appearance.h"
+#include "platform/RunningCopyLock.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
 #include "ui_ReportView.h"
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
 
@@ -16,7 +18,13 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -34,6 +42,16 @@ protected:
     }
 };
 
+QString runtimeFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+// The lock of a copy that runs already, held by this test.
+struct RunningCopy {
+    orva::RunningCopyLock lock{QStringList{runtimeFolder()}};
+    RunningCopy() { QCOMPARE(lock.claim(), orva::RunningCopyLock::Outcome::Claimed); }
+};
+
 } // namespace
 
 class TestStartUp : public QObject {
@@ -43,12 +61,15 @@ private Q_SLOTS:
     void cleanup();
 
     void secondCopyIsRefusedAndEnds();
-    void noLockIsSaidAndEnds();
+    void withoutALockRunsUnguarded();
     void secondCopyWithReportHandsItOver_data();
     void secondCopyWithReportHandsItOver();
     void startWithReportOpensIt();
     void runningCopyOpensHandedOverReport_data();
     void runningCopyOpensHandedOverReport();
+    void handOverDuringSaveSavesTheReportAsked();
+    void refusedHandOverBringsItsValuesForward();
+    void handOverWaitsForAnOpenMessageBox();
     void backLeavesTheFocusInTheNameBox();
     void normalStartShowsOnlyTheEntryWindow();
     void iconComesRightAfterTheFirstPaint();
@@ -79,37 +100,40 @@ void TestStartUp::showReport() {
     entry->show();
     entry->controls()->nameEdit->setText(QStringLiteral("ANN"));
     entry->proceed();
-    QVERIFY(app->controller.reportView());
+    QVERIFY(app->session.reportView());
 }
 
 void TestStartUp::secondCopyIsRefusedAndEnds() {
-    app->seam.otherCopyRunning = true;
-    app->controller.start();
-    QCOMPARE(app->seam.messages.size(), 1);
-    QCOMPARE(app->seam.messages.first().text, QStringLiteral("Application is already running"));
-    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Information);
-    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
-    QCOMPARE(app->seam.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
-    QCOMPARE(app->seam.endCount, 1);
-    QCOMPARE(app->seam.endCode, 0);
-    QCOMPARE(app->seam.seedCount, 0); // nothing after the refusal
+    RunningCopy first;
+    QCOMPARE(app->startup.start(), std::optional<int>(0));
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    QCOMPARE(app->dialogs.messages.first().text, QStringLiteral("Application is already running"));
+    QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Information);
+    QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(app->dialogs.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
+    QCOMPARE(app->clock.seedCount, 0); // nothing after the refusal
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-// No folder could hold the lock: that is said as it is, not as another copy.
-void TestStartUp::noLockIsSaidAndEnds() {
-    app->seam.lockProblem = QStringLiteral("/run/user/1000: No space left on device");
-    app->controller.start();
-    QCOMPARE(app->seam.messages.size(), 1);
-    QCOMPARE(app->seam.messages.first().text,
-             QStringLiteral("The program cannot make sure that it runs only once.\n"
-                            "/run/user/1000: No space left on device"));
-    QCOMPARE(app->seam.messages.first().icon, orva::MsgIcon::Critical);
-    QCOMPARE(app->seam.messages.first().buttons, orva::MsgButtons::Ok);
-    QCOMPARE(app->seam.endCount, 1);
-    QCOMPARE(app->seam.endCode, 1);
-    QCOMPARE(app->seam.seedCount, 0);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+// No folder could hold the lock: the program runs without the guard (it
+// says so on standard error) rather than refusing to start.
+void TestStartUp::withoutALockRunsUnguarded() {
+    // A folder where each lock file would go: no folder can hold one.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                          QStringLiteral("/" ORVA_EXECUTABLE);
+    const QStringList blocked{runtimeFolder() + QStringLiteral("/" ORVA_EXECUTABLE ".lock"),
+                              cache + QStringLiteral("/" ORVA_EXECUTABLE ".lock")};
+    for (const QString &path : blocked) {
+        QFile::remove(path); // an earlier copy's lock file
+        QVERIFY(QDir().mkpath(path));
+    }
+    const std::optional<int> code = app->startup.start();
+    for (const QString &path : blocked)
+        QDir(path).removeRecursively();
+    QCOMPARE(code, std::optional<int>());
+    QVERIFY(app->dialogs.messages.isEmpty());
+    QCOMPARE(app->clock.seedCount, 1);
+    QVERIFY(app->session.entryWindow() && app->session.entryWindow()->isVisible());
 }
 
 void TestStartUp::secondCopyWithReportHandsItOver_data() {
@@ -123,28 +147,46 @@ void TestStartUp::secondCopyWithReportHandsItOver_data() {
 void TestStartUp::secondCopyWithReportHandsItOver() {
     QFETCH(bool, taken);
     QFETCH(QStringList, messages);
-    app->seam.otherCopyRunning = true;
-    app->seam.runningCopyTakesFiles = taken;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("saved")));
+    QCOMPARE(orva::writeReport(dir.filePath(QStringLiteral("saved/ann.flo")),
+                               orva::BirthData{QStringLiteral("ANN LEE"), 5, 1, 1980}),
+             QString());
+    std::unique_ptr<RunningCopy> silent;
+    if (taken)
+        QVERIFY(app->entry()); // the running copy, listening
+    else
+        silent = std::make_unique<RunningCopy>(); // holds the lock, takes nothing
+
+    // The later copy blocks while it hands over: on a thread of its own.
+    testing::ProgramRun later;
+    const QString before = QDir::currentPath();
     // Relative to this copy's working folder, which the running copy does not share.
-    app->controller.start(QStringLiteral("saved/ann.flo"));
-    QCOMPARE(app->seam.handedOver,
-             QStringList{QDir::current().absoluteFilePath(QStringLiteral("saved/ann.flo"))});
-    QCOMPARE(app->seam.messageTexts(), messages);
-    QCOMPARE(app->seam.endCount, 1);
-    QCOMPARE(app->seam.endCode, 0);
-    QVERIFY(!app->seam.handOverReceiver); // a copy that ends takes no files
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QDir::setCurrent(dir.path());
+    std::atomic<int> code{-1};
+    std::thread other([&] { code = later.startup.start(QStringLiteral("saved/ann.flo")).value_or(-2); });
+    while (code == -1)
+        QTest::qWait(10);
+    other.join();
+    QDir::setCurrent(before);
+
+    QCOMPARE(code.load(), 0);
+    QCOMPARE(later.dialogs.messageTexts(), messages);
+    QVERIFY(!later.session.entryWindow()); // a copy that ends shows nothing
+    if (taken) {
+        QTRY_VERIFY(app->session.currentReport());
+        QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    }
 }
 
 void TestStartUp::startWithReportOpensIt() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("ann.flo"));
     QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("ANN LEE"), 5, 1, 1980}), QString());
-    app->controller.start(file);
-    QVERIFY(app->seam.handedOver.isEmpty());
-    QVERIFY(app->controller.currentReport());
-    QCOMPARE(app->controller.currentReport()->birth.name, QStringLiteral("ANN LEE"));
-    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
+    QCOMPARE(app->startup.start(file), std::nullopt);
+    QVERIFY(app->session.currentReport());
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    QVERIFY(app->session.reportFrame() && app->session.reportFrame()->isVisible());
 }
 
 void TestStartUp::runningCopyOpensHandedOverReport_data() {
@@ -161,26 +203,93 @@ void TestStartUp::runningCopyOpensHandedOverReport() {
     QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
 
     app->entry();
-    QVERIFY(app->seam.handOverReceiver);
     if (before == QLatin1String("report")) {
         showReport();
     } else if (before == QLatin1String("exit")) {
-        app->controller.entryWindow()->close();
-        QVERIFY(app->controller.exitWindow()->isVisible());
+        app->session.entryWindow()->close();
+        QVERIFY(app->session.exitWindow()->isVisible());
     }
 
-    app->seam.handOverReceiver(file);
-    QVERIFY(app->controller.currentReport());
-    QCOMPARE(app->controller.currentReport()->birth, (orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}));
-    QVERIFY(app->controller.reportFrame() && app->controller.reportFrame()->isVisible());
-    QVERIFY(!app->controller.entryWindow()->isVisible());
-    QVERIFY(!app->controller.exitWindow()->isVisible());
-    QVERIFY(app->seam.messages.isEmpty());
-    QCOMPARE(app->seam.endCount, 0);
+    app->session.openHandedOver(file);
+    QVERIFY(app->session.currentReport());
+    QCOMPARE(app->session.currentReport()->birth, (orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}));
+    QVERIFY(app->session.reportFrame() && app->session.reportFrame()->isVisible());
+    QVERIFY(!app->session.entryWindow()->isVisible());
+    QVERIFY(!app->session.exitWindow()->isVisible());
+    QVERIFY(app->dialogs.messages.isEmpty());
+    QCOMPARE(app->endCount, 0);
 
     // A file that is no report is refused as the Open command refuses it.
-    app->seam.handOverReceiver(dir.filePath(QStringLiteral("notes.txt")));
-    QCOMPARE(app->seam.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+    app->session.openHandedOver(dir.filePath(QStringLiteral("notes.txt")));
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{QStringLiteral("Please Check The File.")});
+}
+
+// The user is in the Save dialog of ANN's document when another copy hands
+// over FAY's file: what is saved is still ANN's report.
+void TestStartUp::handOverDuringSaveSavesTheReportAsked() {
+    QTemporaryDir dir;
+    const QString fay = dir.filePath(QStringLiteral("fay.flo"));
+    QCOMPARE(orva::writeReport(fay, orva::BirthData{QStringLiteral("FAY"), 15, 6, 1985}), QString());
+    const QString target = dir.filePath(QStringLiteral("ann.flo"));
+    QVERIFY(app->showAnnLeeReport());
+
+    app->dialogs.keepModalOpen = true;
+    app->session.showDocument();
+    QPointer<QDialog> document(app->session.documentWindow());
+    QVERIFY(document);
+    app->dialogs.fileAnswers.enqueue(target);
+    app->dialogs.whileFileDialog = [&](const orva::FileDialogOptions &) { app->session.openHandedOver(fay); };
+    QPushButton *save = nullptr;
+    for (QPushButton *button : document->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("&Save"))
+            save = button;
+    QVERIFY(save);
+    save->click();
+
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("FAY"));
+    const orva::SavedEntry saved = orva::readReport(target);
+    QCOMPARE(saved.name, QStringLiteral("ANN LEE"));
+    QCOMPARE(saved.day, std::optional<int>(5));
+    QCOMPARE(saved.month, std::optional<int>(1));
+    QCOMPARE(saved.year, std::optional<int>(1980));
+}
+
+// A handed-over file that is refused after the entry window took its values:
+// the entry window comes forward with them, not hidden behind another report.
+void TestStartUp::refusedHandOverBringsItsValuesForward() {
+    QTemporaryDir dir;
+    const QString max = dir.filePath(QStringLiteral("max.flo"));
+    QCOMPARE(orva::writeReport(max, orva::BirthData{QStringLiteral("MAX"), 30, 2, 2000}), QString());
+    QVERIFY(app->showAnnLeeReport());
+
+    app->session.openHandedOver(max);
+    QCOMPARE(app->dialogs.messages.size(), 1);
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    orva::EntryWindow *entry = app->session.entryWindow();
+    QVERIFY(entry->isVisible());
+    QVERIFY(!app->session.reportFrame() || !app->session.reportFrame()->isVisible());
+    const orva::BirthEntry shown = entry->entry();
+    QCOMPARE(shown.name, QStringLiteral("MAX"));
+    QCOMPARE(shown.day, 30);
+    QCOMPARE(shown.month, 2);
+    QCOMPARE(shown.year, 2000);
+}
+
+void TestStartUp::handOverWaitsForAnOpenMessageBox() {
+    QTemporaryDir dir;
+    const QString bob = dir.filePath(QStringLiteral("bob.flo"));
+    QCOMPARE(orva::writeReport(bob, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
+    QVERIFY(app->showAnnLeeReport());
+    QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("question"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+
+    app->session.openHandedOver(bob);
+    QTest::qWait(150);
+    QCOMPARE(app->session.currentReport()->birth.name, QStringLiteral("ANN LEE"));
+    box.close();
+    QTRY_COMPARE(app->session.currentReport()->birth.name, QStringLiteral("BOB"));
 }
 
 void TestStartUp::backLeavesTheFocusInTheNameBox() {
@@ -188,35 +297,35 @@ void TestStartUp::backLeavesTheFocusInTheNameBox() {
     QVERIFY(QTest::qWaitForWindowActive(entry));
     entry->controls()->reportButton->setFocus(); // as a click on it leaves it
     showReport();
-    orva::ReportFrame *frame = app->controller.reportFrame();
+    orva::ReportFrame *frame = app->session.reportFrame();
     QVERIFY(QTest::qWaitForWindowActive(frame));
-    app->controller.reportView()->controls()->backButton->setFocus();
-    QTest::keyClick(app->controller.reportView()->controls()->backButton, Qt::Key_B, Qt::AltModifier);
+    app->session.reportView()->controls()->backButton->setFocus();
+    QTest::keyClick(app->session.reportView()->controls()->backButton, Qt::Key_B, Qt::AltModifier);
     QVERIFY(QTest::qWaitForWindowActive(entry));
     QCOMPARE(QApplication::focusWidget(), entry->controls()->nameEdit);
     QCOMPARE(QApplication::activeWindow(), entry);
-    QVERIFY(!app->controller.exitWindow()->isVisible());
+    QVERIFY(!app->session.exitWindow()->isVisible());
 }
 
 void TestStartUp::normalStartShowsOnlyTheEntryWindow() {
     app->entry();
-    QVERIFY(app->seam.seedCount >= 1);
-    QCOMPARE(app->seam.endCount, 0);
-    QVERIFY(app->seam.messages.isEmpty()); // first run: no update question
-    orva::EntryWindow *entry = app->controller.entryWindow();
+    QVERIFY(app->clock.seedCount >= 1);
+    QCOMPARE(app->endCount, 0);
+    QVERIFY(app->dialogs.messages.isEmpty()); // first run: no update question
+    orva::EntryWindow *entry = app->session.entryWindow();
     QVERIFY(entry && entry->isVisible());
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(window == entry || !window->isVisible(), qPrintable(window->objectName()));
-    QVERIFY(!app->controller.reportFrame());
-    QVERIFY(!app->controller.reportView());
+    QVERIFY(!app->session.reportFrame());
+    QVERIFY(!app->session.reportView());
 }
 
 // On X11 a title bar reads the icon as its window is made: the program's
 // pictures are decoded only once the entry window is on screen.
 void TestStartUp::iconComesRightAfterTheFirstPaint() {
     QApplication::setWindowIcon(QIcon());
-    app->controller.start();
-    orva::EntryWindow *entry = app->controller.entryWindow();
+    app->startup.start();
+    orva::EntryWindow *entry = app->session.entryWindow();
     QVERIFY(entry);
     FirstPaintWatch watch(entry);
     QVERIFY(QTest::qWaitForWindowExposed(entry));
@@ -228,11 +337,11 @@ void TestStartUp::iconComesRightAfterTheFirstPaint() {
 
 void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
     const QString key = QStringLiteral("Settings/") + orva::encodeText(QStringLiteral("ReminderDate"));
-    app->seam.settingsStore.insert(key, orva::encodeText(QStringLiteral("2026-10-01")));
-    app->seam.messageAnswers.enqueue(orva::MsgAnswer::No);
-    app->seam.randomValues.enqueue(0.0f); // draw 1: the co-brand offer in front
+    app->settings.store.insert(key, orva::encodeText(QStringLiteral("2026-10-01")));
+    app->dialogs.messageAnswers.enqueue(QMessageBox::No);
+    app->clock.randomValues.enqueue(0.0f); // draw 1: the co-brand offer in front
     QStringList onScreenAtQuestion{QStringLiteral("not asked")};
-    app->seam.onMessage = [&](const testing::ScriptedSeam::Message &) {
+    app->dialogs.onMessage = [&](const testing::ScriptedDialogs::Message &) {
         onScreenAtQuestion.clear();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible())
@@ -240,13 +349,13 @@ void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
     };
 
     orva::EntryWindow *entry = app->entry();
-    QCOMPARE(app->seam.messages.size(), 1); // asked once, not again by the new entry window
-    QVERIFY(app->seam.messages.first().text.startsWith(QStringLiteral("There maybe an update")));
+    QCOMPARE(app->dialogs.messages.size(), 1); // asked once, not again by the new entry window
+    QVERIFY(app->dialogs.messages.first().text.startsWith(QStringLiteral("There maybe an update")));
     QCOMPARE(onScreenAtQuestion, QStringList());
     QVERIFY(entry->isVisible());
-    QVERIFY(app->seam.seedCount >= 1);
+    QVERIFY(app->clock.seedCount >= 1);
     // The draw ran after the window showed and took the seeded number.
-    QVERIFY(app->seam.randomValues.isEmpty());
+    QVERIFY(app->clock.randomValues.isEmpty());
     const QObjectList order = entry->controls()->brandStrip->children();
     QVERIFY(order.indexOf(entry->controls()->cobrandLink) > order.indexOf(entry->controls()->fullBrandLink));
 }
@@ -285,15 +394,15 @@ void TestStartUp::platformChoice() {
 
 void TestStartUp::endClosesEverythingAndFlushes() {
     showReport();
-    app->controller.end();
+    app->session.end();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(app->seam.endCount, 1);
-    QVERIFY(app->seam.flushCount >= 1);
+    QCOMPARE(app->endCount, 1);
+    QVERIFY(app->settings.flushCount >= 1);
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    QVERIFY(!app->controller.reportView());
-    QVERIFY(!app->controller.reportFrame());
+    QVERIFY(!app->session.reportView());
+    QVERIFY(!app->session.reportFrame());
 }
 
 void TestStartUp::childPlacement_data() {
@@ -312,9 +421,9 @@ void TestStartUp::childPlacement() {
 }
 
 void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
-    QVERIFY(!app->controller.reportFrame());
+    QVERIFY(!app->session.reportFrame());
     showReport();
-    orva::ReportFrame *frame = app->controller.reportFrame();
+    orva::ReportFrame *frame = app->session.reportFrame();
     QVERIFY(frame);
     QVERIFY(frame->windowState() & Qt::WindowMaximized);
     QCOMPARE(frame->windowTitle(), QStringLiteral("Orva Devore Zudadoror v1.45"));
@@ -322,22 +431,22 @@ void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
     QVERIFY(frame->subWindow()->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(frame->subWindow()->pos().y(), 3); // 40 twips
 
-    app->controller.reportView()->close();
+    app->session.reportView()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!app->controller.reportView());
-    QVERIFY(!app->controller.reportFrame());
+    QVERIFY(!app->session.reportView());
+    QVERIFY(!app->session.reportFrame());
 }
 
 void TestStartUp::frameCloseBoxUnloadsTheReportViewFirst() {
     showReport();
-    app->controller.reportFrame()->close();
+    app->session.reportFrame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!app->controller.reportView());
-    QVERIFY(!app->controller.reportFrame());
-    orva::ExitWindow *exitWindow = app->controller.exitWindow();
+    QVERIFY(!app->session.reportView());
+    QVERIFY(!app->session.reportFrame());
+    orva::ExitWindow *exitWindow = app->session.exitWindow();
     QVERIFY(exitWindow && exitWindow->isVisible());
-    QVERIFY(!app->controller.entryWindow()->isVisible());
+    QVERIFY(!app->session.entryWindow()->isVisible());
 }
 
 ORVA_TEST_MAIN(TestStartUp)

@@ -7,9 +7,6 @@
 #include <QScopeGuard>
 #include <QUrlQuery>
 
-using orva::MsgButtons;
-using orva::MsgIcon;
-
 namespace {
 const QString kDistinct = QStringLiteral("Please Enter Distinct Email Addresses");
 const QString kProper = QStringLiteral("Please Enter Proper Email Address");
@@ -53,8 +50,8 @@ private:
 
 void TestTellAFriend::init() {
     app = std::make_unique<testing::ProgramRun>();
-    app->controller.showExitWindow();
-    window = app->controller.exitWindow();
+    app->session.showExitWindow();
+    window = app->session.exitWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     ui = window->controls();
@@ -78,11 +75,11 @@ void TestTellAFriend::press() {
 }
 
 void TestTellAFriend::expectRefusal(const QString &text) {
-    QCOMPARE(app->seam.messageTexts(), QStringList{text});
-    QCOMPARE(app->seam.messages.first().icon, MsgIcon::Critical);
-    QCOMPARE(app->seam.messages.first().buttons, MsgButtons::Ok);
-    QCOMPARE(app->seam.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
-    QVERIFY(app->seam.openedUrls.isEmpty());
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{text});
+    QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(app->dialogs.messages.first().title, QStringLiteral("Orva Devore Zudadoror"));
+    QVERIFY(app->desktop.openedUrls.isEmpty());
 }
 
 void TestTellAFriend::untouchedFormAsksForProperAddress() {
@@ -165,8 +162,8 @@ void TestTellAFriend::submitChecks() {
     fill(name, email, message, friendName, friendEmail);
     press();
     if (refusal.isEmpty()) {
-        QVERIFY(app->seam.messages.isEmpty());
-        QCOMPARE(app->seam.openedUrls.size(), 1);
+        QVERIFY(app->dialogs.messages.isEmpty());
+        QCOMPARE(app->desktop.openedUrls.size(), 1);
     } else {
         expectRefusal(refusal);
     }
@@ -175,7 +172,7 @@ void TestTellAFriend::submitChecks() {
     QCOMPARE(ui->yourEmailEdit->text(), email);
     QCOMPARE(ui->messageEdit->toPlainText(), message);
     QVERIFY(window->isVisible());
-    QCOMPARE(app->seam.endCount, 0);
+    QCOMPARE(app->endCount, 0);
 }
 
 void TestTellAFriend::hints_data() {
@@ -216,7 +213,7 @@ void TestTellAFriend::hints() {
     QCoreApplication::processEvents();
     leave();
     QCOMPARE(edit->text(), QStringLiteral(" A.B "));
-    QVERIFY(app->seam.messages.isEmpty());
+    QVERIFY(app->dialogs.messages.isEmpty());
 }
 
 void TestTellAFriend::hintGoesAfterTheFocusIsAnnounced() {
@@ -315,18 +312,18 @@ void TestTellAFriend::spaceFilter() {
     QVERIFY(edit);
     edit->setFocus(Qt::TabFocusReason);
     // A real message box takes the focus away while it is up.
-    app->seam.onMessage = [this](const testing::ScriptedSeam::Message &) { ui->exitButton->setFocus(); };
+    app->dialogs.onMessage = [this](const testing::ScriptedDialogs::Message &) { ui->exitButton->setFocus(); };
 
     QTest::keyClicks(edit, QStringLiteral("a b@c"));
     QCOMPARE(edit->text(), QStringLiteral("ab@c"));
-    QCOMPARE(app->seam.messageTexts(), QStringList{kNoSpace});
-    QCOMPARE(app->seam.messages.first().icon, MsgIcon::Critical);
-    QCOMPARE(app->seam.messages.first().buttons, MsgButtons::Ok);
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{kNoSpace});
+    QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(QApplication::focusWidget(), edit);
 
     // The name boxes take spaces.
     QTest::keyClicks(ui->yourNameEdit, QStringLiteral("A B"));
-    QCOMPARE(app->seam.messages.size(), 1);
+    QCOMPARE(app->dialogs.messages.size(), 1);
 }
 
 void TestTellAFriend::requestAddress_data() {
@@ -391,9 +388,9 @@ void TestTellAFriend::requestAddress() {
 
     fill(name, email, message, friendName, friendEmail);
     press();
-    QVERIFY(app->seam.messages.isEmpty());
-    QCOMPARE(app->seam.openedUrls.size(), 1);
-    const QUrl url = app->seam.openedUrls.first();
+    QVERIFY(app->dialogs.messages.isEmpty());
+    QCOMPARE(app->desktop.openedUrls.size(), 1);
+    const QUrl url = app->desktop.openedUrls.first();
     QVERIFY(url.isValid());
     const QByteArray expected =
         orva::tellAFriendScript().toUtf8() + '?' + query + "&taf6=" + orva::programFolder().toUtf8();

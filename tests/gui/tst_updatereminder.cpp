@@ -1,17 +1,16 @@
 #include "app/UpdateReminder.h"
 #include "engine/WebAddresses.h"
 #include "files/Cp1252.h"
-#include "platform/QtSeam.h"
-#include "tests/support/ScriptedSeam.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
-#include <QTemporaryDir>
-
-using orva::MsgAnswer;
-using orva::MsgButtons;
-using orva::MsgIcon;
+#include <QStandardPaths>
 
 namespace {
 const QString kQuestion = QStringLiteral("There maybe an update to this software available\r"
@@ -29,6 +28,20 @@ QString stored(const QDate &date) {
 QUrl downloadPage() {
     return orva::addressOf(orva::WebPage::Download);
 }
+
+// The seams the reminder uses, scripted.
+struct Scripted {
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedDesktop desktop;
+    testing::ScriptedClock clock;
+    testing::ScriptedSettings settings;
+    void check() { orva::checkUpdateReminder(dialogs, desktop, clock, settings); }
+};
+
+QString settingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/" ORVA_EXECUTABLE ".ini");
+}
 } // namespace
 
 class TestUpdateReminder : public QObject {
@@ -42,119 +55,122 @@ private Q_SLOTS:
     void askedOnceThenQuiet();
     void keyAndValueAreStoredEncoded();
     void realSettingsReachTheDisk();
-
-private:
-    QTemporaryDir configHome;
+    void settingsLockLeftBehindNeverBlocks();
+    void unstoredDateAsksOnlyOnce();
 };
 
 void TestUpdateReminder::initTestCase() {
-    // Before any settings object exists: Qt reads the folder once per process.
-    QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    // Qt's test folder, not the user's: start from no settings at all.
+    QFile::remove(settingsFile());
+    QFile::remove(settingsFile() + QStringLiteral(".lock"));
 }
 
 void TestUpdateReminder::cleanupTestCase() {
-    qunsetenv("XDG_CONFIG_HOME");
+    QFile::remove(settingsFile());
 }
 
 void TestUpdateReminder::reminder_data() {
     QTest::addColumn<QString>("before"); // stored value, null when absent
-    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("after");
 
     const QString today = stored(kToday);
-    QTest::newRow("first run") << QString() << MsgAnswer::Yes << false << today;
-    QTest::newRow("14 days ago") << stored(kToday.addDays(-14)) << MsgAnswer::Yes << false
+    QTest::newRow("first run") << QString() << QMessageBox::Yes << false << today;
+    QTest::newRow("14 days ago") << stored(kToday.addDays(-14)) << QMessageBox::Yes << false
                                  << stored(kToday.addDays(-14));
-    QTest::newRow("14 days ahead") << stored(kToday.addDays(14)) << MsgAnswer::Yes << false
+    QTest::newRow("14 days ahead") << stored(kToday.addDays(14)) << QMessageBox::Yes << false
                                    << stored(kToday.addDays(14));
-    QTest::newRow("15 days ago, yes") << stored(kToday.addDays(-15)) << MsgAnswer::Yes << true << today;
-    QTest::newRow("15 days ago, no") << stored(kToday.addDays(-15)) << MsgAnswer::No << true << today;
-    QTest::newRow("15 days ahead") << stored(kToday.addDays(15)) << MsgAnswer::No << true << today;
+    QTest::newRow("15 days ago, yes") << stored(kToday.addDays(-15)) << QMessageBox::Yes << true << today;
+    QTest::newRow("15 days ago, no") << stored(kToday.addDays(-15)) << QMessageBox::No << true << today;
+    QTest::newRow("15 days ahead") << stored(kToday.addDays(15)) << QMessageBox::No << true << today;
     QTest::newRow("years ago, across a leap day")
-        << stored(QDate(2020, 2, 29)) << MsgAnswer::No << true << today;
-    QTest::newRow("unreadable") << orva::encodeText(QStringLiteral("next week")) << MsgAnswer::Yes << false
+        << stored(QDate(2020, 2, 29)) << QMessageBox::No << true << today;
+    QTest::newRow("unreadable") << orva::encodeText(QStringLiteral("next week")) << QMessageBox::Yes << false
                                 << today;
-    QTest::newRow("impossible date") << orva::encodeText(QStringLiteral("2026-02-30")) << MsgAnswer::Yes
+    QTest::newRow("impossible date") << orva::encodeText(QStringLiteral("2026-02-30")) << QMessageBox::Yes
                                      << false << today;
     QTest::newRow("stored without encoding")
-        << QStringLiteral("2026-11-01") << MsgAnswer::Yes << false << today;
+        << QStringLiteral("2026-11-01") << QMessageBox::Yes << false << today;
 }
 
 void TestUpdateReminder::reminder() {
     QFETCH(QString, before);
-    QFETCH(MsgAnswer, answer);
+    QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, asked);
     QFETCH(QString, after);
     const QUrl download = downloadPage();
     QVERIFY(download.isValid());
 
-    testing::ScriptedSeam seam;
-    seam.todayDate = kToday;
+    Scripted seam;
+    seam.clock.todayDate = kToday;
     if (!before.isNull())
-        seam.settingsStore.insert(storeKey(), before);
-    seam.messageAnswers.enqueue(answer);
+        seam.settings.store.insert(storeKey(), before);
+    seam.dialogs.messageAnswers.enqueue(answer);
 
-    orva::checkUpdateReminder(seam);
+    seam.check();
 
-    QCOMPARE(seam.settingsStore.keys(), QStringList{storeKey()});
-    QCOMPARE(seam.settingsStore.value(storeKey()), after);
+    QCOMPARE(seam.settings.store.keys(), QStringList{storeKey()});
+    QCOMPARE(seam.settings.store.value(storeKey()), after);
     if (!asked) {
-        QVERIFY(seam.messages.isEmpty());
-        QVERIFY(seam.openedUrls.isEmpty());
+        QVERIFY(seam.dialogs.messages.isEmpty());
+        QVERIFY(seam.desktop.openedUrls.isEmpty());
         return;
     }
-    QCOMPARE(seam.messages.size(), 1);
-    const testing::ScriptedSeam::Message &m = seam.messages.first();
+    QCOMPARE(seam.dialogs.messages.size(), 1);
+    const testing::ScriptedDialogs::Message &m = seam.dialogs.messages.first();
     QCOMPARE(m.text, kQuestion);
-    QCOMPARE(m.icon, MsgIcon::Information);
-    QCOMPARE(m.buttons, MsgButtons::YesNo);
+    QCOMPARE(m.icon, QMessageBox::Information);
+    QCOMPARE(m.buttons, (QMessageBox::Yes | QMessageBox::No));
     QCOMPARE(m.title, QStringLiteral("Orva Devore Zudadoror"));
-    QCOMPARE(seam.openedUrls, answer == MsgAnswer::Yes ? QList<QUrl>{download} : QList<QUrl>{});
+    QCOMPARE(seam.desktop.openedUrls, answer == QMessageBox::Yes ? QList<QUrl>{download} : QList<QUrl>{});
 }
 
 void TestUpdateReminder::askedOnceThenQuiet() {
-    testing::ScriptedSeam seam;
-    seam.todayDate = kToday;
-    seam.settingsStore.insert(storeKey(), stored(kToday.addDays(-30)));
-    seam.messageAnswers.enqueue(MsgAnswer::No);
+    Scripted seam;
+    seam.clock.todayDate = kToday;
+    seam.settings.store.insert(storeKey(), stored(kToday.addDays(-30)));
+    seam.dialogs.messageAnswers.enqueue(QMessageBox::No);
 
     // The start-up sequence and the entry window's load run it back to back.
-    orva::checkUpdateReminder(seam);
-    orva::checkUpdateReminder(seam);
-    QCOMPARE(seam.messages.size(), 1);
+    seam.check();
+    seam.check();
+    QCOMPARE(seam.dialogs.messages.size(), 1);
 
-    seam.todayDate = kToday.addDays(14);
-    orva::checkUpdateReminder(seam);
-    QCOMPARE(seam.messages.size(), 1);
-    seam.todayDate = kToday.addDays(15);
-    orva::checkUpdateReminder(seam);
-    QCOMPARE(seam.messages.size(), 2);
+    seam.clock.todayDate = kToday.addDays(14);
+    seam.check();
+    QCOMPARE(seam.dialogs.messages.size(), 1);
+    seam.clock.todayDate = kToday.addDays(15);
+    seam.check();
+    QCOMPARE(seam.dialogs.messages.size(), 2);
 }
 
 void TestUpdateReminder::keyAndValueAreStoredEncoded() {
-    testing::ScriptedSeam seam;
-    seam.todayDate = kToday;
-    orva::checkUpdateReminder(seam);
+    Scripted seam;
+    seam.clock.todayDate = kToday;
+    seam.check();
     // "ReminderDate" and "2026-12-12", every byte raised by 85.
     const QString key = QStringLiteral("Settings/") +
                         orva::cp1252::toUnicode("\xA7\xBA\xC2\xBE\xC3\xB9\xBA\xC7\x99\xB6\xC9\xBA");
-    QCOMPARE(seam.settingsStore.keys(), QStringList{key});
-    QCOMPARE(orva::cp1252::fromUnicode(seam.settingsStore.value(key)),
+    QCOMPARE(seam.settings.store.keys(), QStringList{key});
+    QCOMPARE(orva::cp1252::fromUnicode(seam.settings.store.value(key)),
              QByteArray("\x87\x85\x87\x8B\x82\x86\x87\x82\x86\x87"));
 }
 
 void TestUpdateReminder::realSettingsReachTheDisk() {
     QDate today;
     {
-        orva::QtSeam real;
-        today = real.today();
-        orva::checkUpdateReminder(real); // first run: stores today, asks nothing
-        real.flushSettings();
+        orva::QtClock clock;
+        orva::QtSettings settings;
+        testing::ScriptedDialogs dialogs;
+        testing::ScriptedDesktop desktop;
+        today = clock.today();
+        orva::checkUpdateReminder(dialogs, desktop, clock, settings); // first run: stores today, asks nothing
+        settings.flush();
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
-    const QString file = configHome.filePath(QStringLiteral(ORVA_EXECUTABLE ".ini"));
+    const QString file = settingsFile();
     QVERIFY2(QFile::exists(file), qPrintable(file));
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -164,9 +180,43 @@ void TestUpdateReminder::realSettingsReachTheDisk() {
     const QString expected = stored(today);
     QCOMPARE(QSettings(file, QSettings::IniFormat).value(storeKey()).toString(), expected);
 
-    orva::QtSeam nextRun;
-    QCOMPARE(nextRun.setting(QStringLiteral("Settings"), orva::encodeText(QStringLiteral("ReminderDate"))),
+    orva::QtSettings nextRun;
+    QCOMPARE(nextRun.read(QStringLiteral("Settings"), orva::encodeText(QStringLiteral("ReminderDate"))),
              expected);
+}
+
+// QSettings waits without end for its lock on every write: a lock left behind
+// (a crash, a full disk, another copy stuck) must cost at most the date.
+void TestUpdateReminder::settingsLockLeftBehindNeverBlocks() {
+    QFile::remove(settingsFile());
+    orva::QtSettings settings;
+    QLockFile held(settings.lockFileName());
+    held.setStaleLockTime(0);
+    QVERIFY(held.lock());
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!settings.write(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("value")));
+    settings.flush();
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(settings.read(QStringLiteral("Settings"), QStringLiteral("Key")).isEmpty());
+
+    held.unlock();
+    QVERIFY(settings.write(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("value")));
+    QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Key")).toString(),
+             QStringLiteral("value"));
+    QFile::remove(settingsFile());
+}
+
+// A date that could not be stored: the question comes once per start, not
+// again for the entry window that start-up then opens.
+void TestUpdateReminder::unstoredDateAsksOnlyOnce() {
+    testing::ProgramRun run;
+    run.settings.store.insert(storeKey(), stored(kToday.addDays(-30)));
+    run.settings.refuseWrites = true;
+    run.dialogs.messageAnswers.enqueue(QMessageBox::No);
+    QVERIFY(run.entry());
+    QCOMPARE(run.dialogs.messageTexts(), QStringList{kQuestion});
 }
 
 ORVA_TEST_MAIN(TestUpdateReminder)

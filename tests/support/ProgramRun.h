@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Controller.h"
+#include "app/Session.h"
+#include "app/Startup.h"
 #include "tests/support/ScriptedSeam.h"
 #include "ui_EntryWindow.h"
 #include "windows/EntryWindow/EntryWindow.h"
@@ -11,11 +12,25 @@
 
 namespace testing {
 
-// One run of the program against a scripted seam. Destroying it destroys
+// One run of the program against scripted seams. Destroying it destroys
 // every window it made, so each test starts from nothing.
 struct ProgramRun {
-    ScriptedSeam seam;
-    orva::Controller controller{seam};
+    ScriptedDialogs dialogs;
+    ScriptedDesktop desktop;
+    ScriptedClock clock;
+    ScriptedSettings settings;
+    orva::Session session{dialogs, desktop, clock, settings};
+    orva::Startup startup{session, dialogs, desktop, clock, settings};
+    // How often the program asked to end, and with what code.
+    int endCount = 0;
+    int endCode = -1;
+
+    ProgramRun() {
+        QObject::connect(&session, &orva::Session::finished, [this](int code) {
+            ++endCount;
+            endCode = code;
+        });
+    }
 
     ~ProgramRun() {
         for (const QPointer<QWidget> &window : std::as_const(m_own))
@@ -34,9 +49,9 @@ struct ProgramRun {
     orva::EntryWindow *entry() {
         if (!m_started) {
             m_started = true;
-            controller.start();
+            startup.start();
         }
-        return controller.entryWindow();
+        return session.entryWindow();
     }
 
     // Picks a name and date in the entry window as the user would.
@@ -53,7 +68,7 @@ struct ProgramRun {
     orva::ReportView *showAnnLeeReport() {
         choose(QStringLiteral("ANN LEE"), 5, 1, 1980);
         entry()->proceed();
-        return controller.reportView();
+        return session.reportView();
     }
 
 private:

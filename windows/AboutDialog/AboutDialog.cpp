@@ -2,16 +2,16 @@
 #include "ui_AboutDialog.h"
 
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 
 #include <QKeyEvent>
 
 namespace orva {
 
-AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
+AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     : QDialog(parent)
-    , m_seam(seam)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::AboutDialog>()) {
     // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedDialog);
@@ -22,8 +22,8 @@ AboutDialog::AboutDialog(Seam &seam, QWidget *parent)
     m_ui->programIcon->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     centreOnScreen(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::Home); });
-    connect(m_ui->detailsLink, &LinkLabel::clicked, this, [this] { openPage(m_seam, WebPage::FullBrand); });
+    connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::Home); });
+    connect(m_ui->detailsLink, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::FullBrand); });
     m_ui->okButton->setFocus();
 }
 

@@ -10,13 +10,13 @@ class AboutDialog;
 
 namespace orva {
 
-class Seam;
+class Desktop;
 
 // The about box.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutDialog(Seam &seam, QWidget *parent = nullptr);
+    explicit AboutDialog(Desktop &desktop, QWidget *parent = nullptr);
     ~AboutDialog() override;
 
     Ui::AboutDialog *controls() const { return m_ui.get(); }
@@ -25,7 +25,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Seam &m_seam;
+    Desktop &m_desktop;
     std::unique_ptr<Ui::AboutDialog> m_ui;
 };
 

@@ -2,7 +2,7 @@
 #include "ui_EntryWindow.h"
 
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/LazyPopup.h"
@@ -12,9 +12,10 @@
 
 namespace orva {
 
-EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
+EntryWindow::EntryWindow(Dialogs &dialogs, Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::EntryWindow>()) {
     // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedSingle);
@@ -34,7 +35,7 @@ EntryWindow::EntryWindow(Seam &seam, QWidget *parent)
     connect(m_ui->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->aboutAction, &QAction::triggered, this, &EntryWindow::aboutRequested);
 
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->onlineHelpAction, &QAction::triggered, this, opens(WebPage::OnlineHelp));
     connect(m_ui->visitAction, &QAction::triggered, this, opens(WebPage::Home));
     connect(m_ui->updateAction, &QAction::triggered, this, opens(WebPage::Download));
@@ -97,12 +98,12 @@ void EntryWindow::proceed() {
 }
 
 void EntryWindow::inform(const QString &text) {
-    m_seam.message(this, text, MsgIcon::Information, MsgButtons::Ok);
+    m_dialogs.message(this, QMessageBox::Information, text);
 }
 
 void EntryWindow::closeEvent(QCloseEvent *event) {
-    event->accept();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

@@ -12,13 +12,14 @@ class EntryWindow;
 
 namespace orva {
 
-class Seam;
+class Desktop;
+class Dialogs;
 
 // The entry window: a name and a date of birth in, a report request out.
 class EntryWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit EntryWindow(Seam &seam, QWidget *parent = nullptr);
+    EntryWindow(Dialogs &dialogs, Desktop &desktop, QWidget *parent = nullptr);
     ~EntryWindow() override;
 
     Ui::EntryWindow *controls() const { return m_ui.get(); }
@@ -44,7 +45,8 @@ Q_SIGNALS:
     void reportRequested(const orva::BirthData &birth);
     void openRequested();
     void aboutRequested();
-    void closed();
+    // The close box or Exit was used: the session decides.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,7 +55,8 @@ private:
     void fillLists();
     void inform(const QString &text);
 
-    Seam &m_seam;
+    Dialogs &m_dialogs;
+    Desktop &m_desktop;
     std::unique_ptr<Ui::EntryWindow> m_ui;
 };
 

@@ -3,7 +3,9 @@
 
 #include "engine/Calendar.h"
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/TextFit.h"
@@ -40,9 +42,11 @@ const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
 
 } // namespace
 
-ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
+ExitWindow::ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget *parent)
     : QWidget(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
+    , m_clock(clock)
     , m_ui(std::make_unique<Ui::ExitWindow>()) {
     // Set before the controls exist so they all inherit it: white window,
     // grey button faces drawn by the platform's own style.
@@ -78,7 +82,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     connect(m_ui->referButton, &QPushButton::clicked, this, &ExitWindow::submitReferral);
     connect(m_ui->visitButton, &QPushButton::toggled, this, &ExitWindow::visitHomePage);
     connect(m_ui->homeLink, &LinkLabel::clicked, this,
-            [this] { openPage(m_seam, WebPage::SoftwareCatalogue); });
+            [this] { openPage(m_desktop, WebPage::SoftwareCatalogue); });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -103,13 +107,13 @@ QString ExitWindow::supportText(int n) {
 }
 
 void ExitWindow::drawSupportText() {
-    m_seam.seedRandom();
-    const int n = static_cast<int>(m_seam.randomUnit() * 4.0f);
+    m_clock.seedRandom();
+    const int n = static_cast<int>(m_clock.randomUnit() * 4.0f);
     m_ui->messageText->setText(supportText(n));
 }
 
 void ExitWindow::closeEvent(QCloseEvent *event) {
-    event->accept();
+    event->ignore();
     Q_EMIT exitRequested();
 }
 
@@ -119,7 +123,7 @@ void ExitWindow::visitHomePage() {
     if (!m_ui->visitButton->isChecked())
         return;
     m_ui->visitButton->setChecked(false);
-    openPage(m_seam, WebPage::Home);
+    openPage(m_desktop, WebPage::Home);
 }
 
 QLatin1String ExitWindow::hintOf(const QObject *box) const {
@@ -255,7 +259,7 @@ std::optional<QChar> ExitWindow::filterEmailCharacter(QLineEdit *box, QChar type
 }
 
 void ExitWindow::refuse(const QString &text) {
-    m_seam.message(this, text, MsgIcon::Critical, MsgButtons::Ok);
+    m_dialogs.message(this, QMessageBox::Critical, text);
 }
 
 void ExitWindow::submitReferral() {
@@ -280,7 +284,7 @@ void ExitWindow::sendReferral() {
         return;
     }
     // Built already encoded; StrictMode keeps every escape exactly as made.
-    m_seam.openUrl(QUrl::fromEncoded(referralAddress(m_fields), QUrl::StrictMode));
+    m_desktop.openUrl(QUrl::fromEncoded(referralAddress(m_fields), QUrl::StrictMode));
 }
 
 } // namespace orva

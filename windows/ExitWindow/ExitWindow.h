@@ -16,14 +16,16 @@ class ExitWindow;
 
 namespace orva {
 
-class Seam;
+class Clock;
+class Desktop;
+class Dialogs;
 
 // The always-on-top exit window with the refer-a-friend form. Its Exit button
 // and its close box ask for the program's end.
 class ExitWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ExitWindow(Seam &seam, QWidget *parent = nullptr);
+    ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget *parent = nullptr);
     ~ExitWindow() override;
 
     Ui::ExitWindow *controls() const { return m_ui.get(); }
@@ -64,7 +66,9 @@ private:
     bool filterEmailKey(QLineEdit *box, QKeyEvent *key);
     void refuse(const QString &text);
 
-    Seam &m_seam;
+    Dialogs &m_dialogs;
+    Desktop &m_desktop;
+    Clock &m_clock;
     std::unique_ptr<Ui::ExitWindow> m_ui;
     ReferralFields m_fields;
     // The box whose hint goes once its focus has been announced.

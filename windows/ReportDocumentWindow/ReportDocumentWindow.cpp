@@ -3,8 +3,9 @@
 
 #include "engine/WebAddresses.h"
 #include "platform/Appearance.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
 #include "platform/Printing.h"
-#include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "report/ReportDocument.h"
 #include "report/WebLinkDetection.h"
@@ -22,18 +23,21 @@ namespace {
 constexpr int kBannerCentreTwips = 3855;
 } // namespace
 
-ReportDocumentWindow::ReportDocumentWindow(Seam &seam, const Report &report, QWidget *parent)
+ReportDocumentWindow::ReportDocumentWindow(Dialogs &dialogs, Desktop &desktop, const Report &report,
+                                           QWidget *parent)
     : QDialog(parent)
-    , m_seam(seam)
+    , m_dialogs(dialogs)
+    , m_desktop(desktop)
+    , m_report(report)
     , m_ui(std::make_unique<Ui::ReportDocumentWindow>()) {
     // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedSingle);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
-    connect(m_ui->saveButton, &QPushButton::clicked, this, &ReportDocumentWindow::saveRequested);
+    connect(m_ui->saveButton, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(m_report); });
     connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);
     pressFocusedButtonOnEnter(this);
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->cobrandLink, &LinkLabel::clicked, this, opens(WebPage::CoBrand));
     connect(m_ui->fullBrandLink, &LinkLabel::clicked, this, opens(WebPage::FullBrand));
     connect(m_ui->websiteLink, &LinkLabel::clicked, this, opens(WebPage::Home));
@@ -63,7 +67,7 @@ ReportDocumentWindow::~ReportDocumentWindow() = default;
 void ReportDocumentWindow::openLink(const QUrl &link) {
     const QUrl address = webAddressToOpen(link.toString());
     if (!address.isEmpty())
-        m_seam.openUrl(address);
+        m_desktop.openUrl(address);
 }
 
 void ReportDocumentWindow::keyPressEvent(QKeyEvent *event) {
@@ -86,10 +90,10 @@ QTextCursor ReportDocumentWindow::userSelection() const {
 void ReportDocumentWindow::print() {
     QString failure;
     if (PrintingInterface *module = printing(&failure))
-        failure = module->printDocument(m_seam, this, *m_ui->reportText->document(), userSelection());
+        failure = module->printDocument(m_dialogs, this, *m_ui->reportText->document(), userSelection());
     if (!failure.isEmpty())
-        m_seam.message(this, QStringLiteral("The report could not be printed.\n") + failure,
-                       MsgIcon::Critical, MsgButtons::Ok);
+        m_dialogs.message(this, QMessageBox::Critical,
+                          QStringLiteral("The report could not be printed.\n") + failure);
 }
 
 } // namespace orva

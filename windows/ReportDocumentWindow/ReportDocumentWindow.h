@@ -13,13 +13,14 @@ class ReportDocumentWindow;
 
 namespace orva {
 
-class Seam;
+class Desktop;
+class Dialogs;
 
 // The report laid out as rich text, to save or print.
 class ReportDocumentWindow : public QDialog {
     Q_OBJECT
 public:
-    ReportDocumentWindow(Seam &seam, const Report &report, QWidget *parent = nullptr);
+    ReportDocumentWindow(Dialogs &dialogs, Desktop &desktop, const Report &report, QWidget *parent = nullptr);
     ~ReportDocumentWindow() override;
 
     Ui::ReportDocumentWindow *controls() const { return m_ui.get(); }
@@ -29,7 +30,8 @@ public Q_SLOTS:
     void print();
 
 Q_SIGNALS:
-    void saveRequested();
+    // Save was pressed: the report this window shows is to be saved.
+    void saveRequested(const orva::Report &report);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -38,7 +40,9 @@ private:
     void openLink(const QUrl &link);
     QTextCursor userSelection() const;
 
-    Seam &m_seam;
+    Dialogs &m_dialogs;
+    Desktop &m_desktop;
+    const Report m_report;
     std::unique_ptr<Ui::ReportDocumentWindow> m_ui;
     // The last selection the user made. Tab onto a link selects the link
     // without a word; that selection is not the user's.

@@ -1,6 +1,6 @@
 #include "windows/ReportFrame/ReportFrame.h"
 
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/Twips.h"
 
@@ -29,11 +29,6 @@ ReportFrame::ReportFrame(ReportView *view, QWidget *parent)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     placeView(view);
-}
-
-ReportFrame::~ReportFrame() {
-    // The view is destroyed with the frame; by then the frame must not react.
-    disconnect(m_viewGone);
 }
 
 void ReportFrame::placeRestored() {
@@ -70,14 +65,6 @@ void ReportFrame::placeView(ReportView *view) {
     const float left = childLeftTwips(screenTwips, pixelsToTwips(static_cast<float>(viewSize.width())));
     m_sub->resize(viewSize);
     m_sub->move(qRound(twipsToPixels(left)), qRound(twipsToPixels(40.0f)));
-
-    // The frame goes away with its only child.
-    m_viewGone = connect(view, &QObject::destroyed, this, [this] {
-        // Half destroyed already: no longer a view to reach.
-        m_view.clear();
-        if (!m_closing)
-            close();
-    });
 }
 
 void ReportFrame::showWithView() {
@@ -88,14 +75,8 @@ void ReportFrame::showWithView() {
 }
 
 void ReportFrame::closeEvent(QCloseEvent *event) {
-    event->accept();
-    if (m_closing)
-        return;
-    m_closing = true;
-    // The view closes before its frame, as when the frame's close box is used.
-    if (m_view)
-        m_view->close();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

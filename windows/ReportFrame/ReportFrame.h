@@ -11,13 +11,12 @@ namespace orva {
 class ReportView;
 
 // The multiple-document frame around the report view. It shows the view's
-// menus as its own and goes away with the view, its only child.
+// menus as its own and owns the view, its only child.
 class ReportFrame : public QMainWindow {
     Q_OBJECT
 public:
     // Takes `view` in as its child (the frame owns it from then on).
     explicit ReportFrame(ReportView *view, QWidget *parent = nullptr);
-    ~ReportFrame() override;
 
     QMdiArea *area() const { return m_area; }
     QMdiSubWindow *subWindow() const { return m_sub; }
@@ -29,8 +28,8 @@ public:
     static float childLeftTwips(float screenWidthTwips, float childWidthTwips);
 
 Q_SIGNALS:
-    // The frame was closed: by its close box, or because its view went away.
-    void closed();
+    // The close box was used: the session decides.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,8 +41,6 @@ private:
     QMdiArea *m_area = nullptr;
     QPointer<QMdiSubWindow> m_sub;
     QPointer<ReportView> m_view;
-    bool m_closing = false;
-    QMetaObject::Connection m_viewGone;
 };
 
 } // namespace orva

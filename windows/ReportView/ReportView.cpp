@@ -2,7 +2,7 @@
 #include "ui_ReportView.h"
 
 #include "platform/Appearance.h"
-#include "platform/Seam.h"
+#include "platform/Dialogs.h"
 #include "platform/WebPages.h"
 #include "windows/common/FlowerPictures.h"
 #include "windows/common/TextFit.h"
@@ -18,9 +18,9 @@ constexpr int kStripCentreTwips = 5632;
 constexpr int kLuckyPlantsHeadingCentreTwips = 5655;
 } // namespace
 
-ReportView::ReportView(Seam &seam, QWidget *parent)
+ReportView::ReportView(Desktop &desktop, QWidget *parent)
     : QMainWindow(parent)
-    , m_seam(seam)
+    , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
@@ -35,7 +35,7 @@ ReportView::ReportView(Seam &seam, QWidget *parent)
     connect(m_ui->exitAction, &QAction::triggered, this, &ReportView::exitRequested);
     connect(m_ui->aboutAction, &QAction::triggered, this, &ReportView::aboutRequested);
 
-    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_seam, page); }; };
+    const auto opens = [this](WebPage page) { return [this, page] { openPage(m_desktop, page); }; };
     connect(m_ui->onlineHelpAction, &QAction::triggered, this, opens(WebPage::OnlineHelp));
     connect(m_ui->visitAction, &QAction::triggered, this, opens(WebPage::Home));
     connect(m_ui->updateAction, &QAction::triggered, this, opens(WebPage::Download));
@@ -100,8 +100,8 @@ void ReportView::keyPressEvent(QKeyEvent *event) {
 }
 
 void ReportView::closeEvent(QCloseEvent *event) {
-    event->accept();
-    Q_EMIT closed();
+    event->ignore();
+    Q_EMIT closeRequested();
 }
 
 } // namespace orva

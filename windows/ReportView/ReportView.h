@@ -12,13 +12,13 @@ class ReportView;
 
 namespace orva {
 
-class Seam;
+class Desktop;
 
 // The report view: one reading, shown inside the report frame.
 class ReportView : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ReportView(Seam &seam, QWidget *parent = nullptr);
+    explicit ReportView(Desktop &desktop, QWidget *parent = nullptr);
     ~ReportView() override;
 
     Ui::ReportView *controls() const { return m_ui.get(); }
@@ -31,7 +31,8 @@ Q_SIGNALS:
     void backRequested();
     void exitRequested();
     void aboutRequested();
-    void closed();
+    // The close box was used: the session decides.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -40,7 +41,7 @@ protected:
 private:
     void fitValueLabels();
 
-    Seam &m_seam;
+    Desktop &m_desktop;
     std::unique_ptr<Ui::ReportView> m_ui;
 };
 

@@ -15,25 +15,30 @@ class ExitWindow;
 class ReportDocumentWindow;
 class ReportFrame;
 class ReportView;
-class Seam;
+class Clock;
+class Desktop;
+class Dialogs;
+class Settings;
 
-// Decides which window shows when. Owns the program's start, the single
-// running copy, the update reminder, the current report, the exit flow and
+// The current report and the windows: which shows when, the exit flow and
 // the end. Windows are created on first use and destroyed when closed; the
 // windows only emit what the user asked for.
-class Controller : public QObject {
+class Session : public QObject {
     Q_OBJECT
 public:
-    explicit Controller(Seam &seam, QObject *parent = nullptr);
-    ~Controller() override;
+    Session(Dialogs &dialogs, Desktop &desktop, Clock &clock, Settings &settings, QObject *parent = nullptr);
+    ~Session() override;
 
-    // Refuses a second copy, seeds the random draw, runs the update reminder,
-    // shows the entry window and draws its offer label. With a report file
-    // (`file`, as given on the command line) the report is opened; a second
-    // copy hands the file to the running copy and ends without a word.
+    // Seeds the random draw, shows the entry window and draws its offer
+    // label. With a report file (`file`, as given on the command line) the
+    // report is opened.
     void start(const QString &file = QString());
-    // Opens a saved report as the Open command does after its dialog.
-    void openReportFile(const QString &path);
+    // Opens a saved report as the Open command does after its dialog; false
+    // when the file was refused before the entry window took its values.
+    bool openReportFile(const QString &path);
+    // Opens a report another copy handed over, whatever shows now, once no
+    // message box or dialog waits for an answer.
+    void openHandedOver(const QString &path);
 
     // The windows that exist now, or nullptr.
     EntryWindow *entryWindow() const;
@@ -50,12 +55,19 @@ public Q_SLOTS:
     void showReport(const orva::BirthData &birth);
     void openReport();
     void showDocument();
-    void saveReport();
+    // Saves `report`, the one the user asked to save.
+    void saveReport(const orva::Report &report);
     void back();
     void showAbout();
     void showExitWindow();
     // Closes every window, flushes the settings and ends the program with `code`.
     void end(int code = 0);
+
+Q_SIGNALS:
+    // A new entry window is about to be made.
+    void entryWindowOpening();
+    // The program is to end with `code`.
+    void finished(int code);
 
 private:
     EntryWindow *ensureEntryWindow();
@@ -63,12 +75,15 @@ private:
     ReportView *ensureReportView();
     void hideExitWindow();
     void closeReportWindows();
+    void leaveReport();
     void drawOffer();
-    void openHandedOver(const QString &path);
     void bringToFront();
     template <class Window> Window *adopt(Window *window);
 
-    Seam &m_seam;
+    Dialogs &m_dialogs;
+    Desktop &m_desktop;
+    Clock &m_clock;
+    Settings &m_settings;
     QPointer<EntryWindow> m_entry;
     QPointer<ReportView> m_view;
     QPointer<ReportFrame> m_frame;
@@ -76,7 +91,9 @@ private:
     QPointer<ExitWindow> m_exit;
     QPointer<AboutDialog> m_about;
     std::optional<Report> m_report;
-    bool m_ending = false;
+    int m_reportsShown = 0;
+    // After end(), nothing opens again.
+    bool m_ended = false;
 };
 
 } // namespace orva

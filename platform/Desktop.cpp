@@ -1,0 +1,11 @@
+#include "platform/Desktop.h"
+
+#include <QDesktopServices>
+
+namespace orva {
+
+void QtDesktop::openUrl(const QUrl &url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace orva
