@@ -74,6 +74,9 @@ public:
         setDefaultSuffix(options.defaultSuffix);
         setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+        // The pattern lists only the names Open takes, which end in the
+        // extension exactly as written.
+        setFilter(filter() | QDir::CaseSensitive);
     }
 
     void accept() override {
@@ -86,7 +89,15 @@ public:
                              !name.contains(QLatin1Char('.')) && name.endsWith(suffix);
         if (!asTyped)
             setDefaultSuffix(suffix);
-        const QStringList files = selectedFiles();
+        QStringList files = selectedFiles();
+        // Whatever Save writes opens again: a name that doesn't end in the
+        // extension as Open checks it ("x.FLO", "x.txt") gets it added, before
+        // the dialog asks whether to replace a file of that name.
+        if (acceptMode() == AcceptSave && !suffix.isEmpty() && !files.isEmpty() &&
+            !files.constFirst().endsWith(suffix, Qt::CaseSensitive)) {
+            selectFile(files.constFirst() + QLatin1Char('.') + suffix);
+            files = selectedFiles();
+        }
         m_chosen = files.isEmpty() ? QString() : files.constFirst();
         QFileDialog::accept();
         setDefaultSuffix(suffix);

@@ -166,6 +166,16 @@ void TestDialogs::fileDialog_data() {
     QTest::newRow("save: name gets the extension") << true << QStringList{} << true << "reportflo"
                                                    << "reportflo.flo"
                                                    << "";
+    // Whatever Save writes, Open takes: a name Open would refuse gets the extension.
+    QTest::newRow("save: extension in capitals") << true << QStringList{} << true << "UPPER.FLO"
+                                                 << "UPPER.FLO.flo"
+                                                 << "";
+    QTest::newRow("save: another extension") << true << QStringList{} << true << "notes.txt"
+                                             << "notes.txt.flo"
+                                             << "";
+    QTest::newRow("save: the extension as it is") << true << QStringList{} << true << "ann.flo"
+                                                  << "ann.flo"
+                                                  << "";
     QTest::newRow("save: write-protected folder") << true << QStringList{} << false << "report"
                                                   << ""
                                                   << "write-protected";
@@ -240,7 +250,7 @@ void TestDialogs::fileDialog() {
 void TestDialogs::openListsOnlyWhatItTakes() {
     const QStringList names{"ann.flo",     "UPPER.FLO", "mixed.Flo", "notes.txt",
                             "ann.flo.txt", "reportflo", "ann.flo~"};
-    const QStringList written{"ann.flo", "UPPER.FLO", "mixed.Flo"}; // as Save writes typed names
+    const QStringList written{"ann.flo"}; // as Save writes any typed name (see fileDialog)
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     for (const QString &name : names) {
@@ -277,11 +287,8 @@ void TestDialogs::openListsOnlyWhatItTakes() {
     listed.sort();
     for (const QString &name : written)
         QVERIFY2(listed.contains(name), qPrintable(name));
-    for (const QString &name : std::as_const(listed)) {
-        if (!orva::hasReportName(name) && name.endsWith(QLatin1String(".flo"), Qt::CaseInsensitive))
-            QEXPECT_FAIL("", "the name check takes any case once files/ReportFile does", Continue);
+    for (const QString &name : std::as_const(listed))
         QVERIFY2(orva::hasReportName(name), qPrintable(name));
-    }
 }
 
 void TestDialogs::messageBoxFitsItsTitle_data() {
