@@ -10,6 +10,7 @@
 #include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -282,9 +283,7 @@ void Controller::showExitWindow() {
     if (window->isVisible())
         return;
     window->focusFirstControl();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showActive(window);
 }
 
 void Controller::hideExitWindow() {

@@ -3,6 +3,7 @@
 
 #include "platform/Appearance.h"
 #include "platform/WebPages.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QKeyEvent>
 

@@ -6,12 +6,11 @@
 #include "platform/Seam.h"
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -64,8 +63,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.
     m_ui->Picture1->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     // Fixed single border: title bar with system menu and close box only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedBorder(this, Border::FixedSingle, Qt::WindowStaysOnTopHint);
     m_ui->Label1->adjustSize();
     constexpr int kFrameEdge = 2;
     sizeToText(m_ui->lblGoToHome, m_ui->Frame6->width() - m_ui->lblGoToHome->x() - kFrameEdge);
@@ -86,8 +84,7 @@ ExitWindow::ExitWindow(Seam &seam, QWidget *parent)
     connect(m_ui->lblGoToHome, &LinkLabel::clicked, this,
             [this] { openPage(m_seam, WebPage::SoftwareCatalogue); });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     pressFocusedButtonOnEnter(this);
     drawSupportText();
