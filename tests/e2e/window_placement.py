@@ -122,6 +122,30 @@ def open_report_document(session, program, entry):
     return report_frame, document
 
 
+def title_colour(session, outer):
+    """A pixel of the title bar, left of its text, where the window manager shows whether the
+    window is the active one."""
+    return pixels(session, outer[0] + 30, outer[1] + 8, 1, 1)
+
+
+def check_comes_up_active(session, exit_window, outer, active_title):
+    """The exit window is the active window, its title bar looks it, and Exit shows a focus mark:
+    the button looks different once Tab has moved the focus on."""
+    e2e.wait_until(lambda: active_window(session) == exit_window, 5, "the exit window to be the active window")
+    e2e.wait_until(lambda: title_colour(session, outer) == active_title, 3,
+                   "the exit window's title bar to look active, as the entry window's did")
+    client_x, client_y = outer[0] + outer[4], outer[1] + outer[5]
+    button = (client_x + EXIT_BUTTON[0] - 2, client_y + EXIT_BUTTON[1] - 2, EXIT_BUTTON[2] + 4, EXIT_BUTTON[3] + 4)
+    focused_look = pixels(session, *button)
+    session.xdotool("key", "Tab")
+    e2e.wait_until(lambda: pixels(session, *button) != focused_look, 3,
+                   "the Exit button to look different once Tab has taken the focus off it: "
+                   "it opened without a focus mark")
+    session.xdotool("key", "shift+Tab")
+    e2e.wait_until(lambda: pixels(session, *button) == focused_look, 3, "the focus mark back on Exit")
+    log("the exit window came up active, with the focus marked on Exit")
+
+
 def desktop(executable):
     """1280 x 1024 at scale 1: everything fits and is centred."""
     screen = (1280, 1024)
@@ -131,8 +155,7 @@ def desktop(executable):
         entry_frame = check_placed(session, entry, screen, "entry window")
         check_fixed(session, entry, "entry window")
         e2e.wait_until(lambda: active_window(session) == entry, 5, "the entry window to take the keyboard")
-        # A title bar as the window manager draws the active window's.
-        active_title = pixels(session, entry_frame[0] + 30, entry_frame[1] + 8, 1, 1)
+        active_title = title_colour(session, entry_frame)
 
         report_frame, document = open_report_document(session, program, entry)
         check_placed(session, document, screen, "report document")
@@ -151,21 +174,7 @@ def desktop(executable):
         check("_NET_WM_WINDOW_TYPE_NORMAL" in xprop(session, exit_window, "_NET_WM_WINDOW_TYPE"),
               "the exit window must be an ordinary window, with a taskbar entry")
 
-        e2e.wait_until(lambda: active_window(session) == exit_window, 5, "the exit window to be the active window")
-        e2e.wait_until(lambda: pixels(session, outer[0] + 30, outer[1] + 8, 1, 1) == active_title, 3,
-                       "the exit window's title bar to look active, as the entry window's did")
-        client_x, client_y = outer[0] + outer[4], outer[1] + outer[5]
-        button = (client_x + EXIT_BUTTON[0] - 2, client_y + EXIT_BUTTON[1] - 2, EXIT_BUTTON[2] + 4,
-                  EXIT_BUTTON[3] + 4)
-        focused_look = pixels(session, *button)
-        session.xdotool("key", "Tab")
-        e2e.wait_until(lambda: pixels(session, *button) != focused_look, 3,
-                       "the Exit button to look different once Tab has taken the focus off it: "
-                       "it opened without a focus mark")
-        session.xdotool("key", "shift+Tab")
-        e2e.wait_until(lambda: pixels(session, *button) == focused_look, 3, "the focus mark back on Exit")
-        log("the exit window came up active, with the focus marked on Exit")
-
+        check_comes_up_active(session, exit_window, outer, active_title)
         # Minimised by a window manager that offers it anyway, then brought back as a taskbar does.
         session.xdotool("windowminimize", str(exit_window))
         e2e.wait_until(lambda: "_NET_WM_STATE_HIDDEN" in session.wm_state(exit_window), 5,
@@ -183,7 +192,8 @@ def desktop(executable):
 
 def small(executable, size, scale):
     """A screen smaller than the report document and the exit window: each opens at the edge it
-    would cross, with its title bar on the screen."""
+    would cross, with its title bar on the screen. The exit window comes after the entry window
+    is closed, which used to leave it looking inactive."""
     screen = tuple(int(v) for v in size.split("x"))
     with e2e.Session(executable, name=f"placement-{size}-{scale}", window_manager=True, screen=size) as session:
         if scale != 1:
@@ -191,17 +201,24 @@ def small(executable, size, scale):
         program = session.start()
         entry = new_window(session, program, set())
         slack = scale - 1
-        check_placed(session, entry, screen, "entry window", slack)
+        entry_frame = check_placed(session, entry, screen, "entry window", slack)
+        e2e.wait_until(lambda: active_window(session) == entry, 5, "the entry window to take the keyboard")
+        active_title = title_colour(session, entry_frame)
         report_frame, document = open_report_document(session, program, entry)
         outer = check_placed(session, document, screen, "report document", slack)
         check(outer[3] > screen[1], f"the report document should be taller than the screen here: {outer}")
         session.close_window(document)
         e2e.wait_until(lambda: document not in [int(i) for i in session.windows(program.pid, WINDOW_TITLE)], 5,
                        "the report document to close")
-        session.close_window(report_frame)
+        # Back to the entry window, and out through its close box.
+        session.xdotool("key", "alt+b")
+        e2e.wait_until(lambda: active_window(session) == entry, 5, "the entry window back, with the keyboard")
+        session.close_window(entry)
         exit_window = new_window(session, program, {entry, report_frame, document})
         outer = check_placed(session, exit_window, screen, "exit window", slack)
         check(outer[2] > screen[0], f"the exit window should be wider than the screen here: {outer}")
+        if scale == 1:
+            check_comes_up_active(session, exit_window, outer, active_title)
         session.xdotool("key", "Return")
         check(program.wait_exit(5, "Enter on the exit window to end the program") == 0,
               "the program should end with status 0")
