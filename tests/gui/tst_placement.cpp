@@ -6,6 +6,8 @@
 #include "windows/EntryWindow/EntryWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
+#include "windows/ReportFrame/ReportFrame.h"
+#include "windows/ReportView/ReportView.h"
 #include "windows/common/WindowPlacement.h"
 
 #include <QScreen>
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void fixedWindowsOpenOnScreen_data();
     void fixedWindowsOpenOnScreen();
     void exitWindowOpensWithFocusMarkOnExit();
+    void restoredReportFrameStartsOnScreen();
 };
 
 void TestPlacement::placementFor_data() {
@@ -110,6 +113,15 @@ void TestPlacement::exitWindowOpensWithFocusMarkOnExit() {
     option.initFrom(exit);
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+}
+
+void TestPlacement::restoredReportFrameStartsOnScreen() {
+    testing::ScriptedSeam seam;
+    orva::ReportFrame frame(new orva::ReportView(seam));
+    const QRect available = frame.screen()->availableGeometry();
+    QVERIFY2(frame.height() > available.height(), "the screen should be smaller than the frame");
+    // Where it stands when the user restores it from maximised.
+    QCOMPARE(frame.pos(), available.topLeft());
 }
 
 int main(int argc, char *argv[]) {
