@@ -11,6 +11,7 @@
 #include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -292,9 +293,7 @@ void Session::showExitWindow() {
     if (window->isVisible())
         return;
     window->focusFirstControl();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showActive(window);
 }
 
 void Session::hideExitWindow() {

@@ -7,12 +7,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QResource>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -158,31 +156,6 @@ QString installedFamily(const QString &layoutFamily) {
             return substitute;
     }
     return layoutFamily;
-}
-
-void setFixedBorder(QWidget *window, Border border) {
-    // Qt offers a close box only together with the system menu.
-    window->setWindowFlags((border == Border::FixedDialog ? Qt::Dialog : Qt::Window) |
-                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    // A window with a layout (menu bar) follows its content's fixed size.
-    if (QLayout *layout = window->layout())
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void centreOnScreen(QWidget *window) {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window->ensurePolished();
-    window->adjustSize();
-    // move() places the frame, whose margins are known only once it is shown.
-    const QRect frame = window->frameGeometry(), client = window->geometry();
-    const QSize outer =
-        window->size().grownBy(QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                        frame.right() - client.right(), frame.bottom() - client.bottom()));
-    window->move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry()).topLeft());
 }
 
 void wrapCaption(QPushButton *button) {

@@ -25,18 +25,6 @@ void setProgramIconAfterFirstPaint(QWidget *window);
 // installed, else the system's closest match (Verdana: DejaVu Sans).
 QString installedFamily(const QString &layoutFamily);
 
-enum class Border {
-    FixedSingle, // an ordinary window's frame
-    FixedDialog, // a dialog's frame
-};
-
-// A window that cannot be resized, minimised or maximised. Without a layout
-// its size is fixed by minimum = maximum size.
-void setFixedBorder(QWidget *window, Border border);
-
-// Places a window of its final size in the middle of the primary screen.
-void centreOnScreen(QWidget *window);
-
 // Lets a command button wrap its caption at word boundaries over several
 // lines; the caption itself stays as it is.
 void wrapCaption(QPushButton *button);

@@ -169,8 +169,9 @@ class Program:
 class Session:
     """A private X server and a fresh home, cleaned up on leaving the `with` block."""
 
-    def __init__(self, executable, accessibility=False, name="e2e", window_manager=False):
+    def __init__(self, executable, accessibility=False, name="e2e", window_manager=False, screen="1280x1024"):
         self.executable = os.path.abspath(executable)
+        self.screen = screen
         self.window_manager = window_manager
         self.openbox = None
         check(os.access(self.executable, os.X_OK), f"not an executable: {self.executable}")
@@ -239,7 +240,7 @@ class Session:
             # leaves, refusing connections for a moment, e.g. between a probe
             # and the program's start.
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen + "x24", "-nolisten", "tcp",
                  "-noreset"],
                 pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=xvfb_log, preexec_fn=_die_with_parent)
         os.close(write_fd)

@@ -4,6 +4,7 @@
 #include "platform/Appearance.h"
 #include "platform/Dialogs.h"
 #include "platform/WebPages.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QKeyEvent>
 

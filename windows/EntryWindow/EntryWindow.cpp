@@ -7,6 +7,7 @@
 #include "windows/common/KeyFilter.h"
 #include "windows/common/LazyPopup.h"
 #include "windows/common/NameEdit.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 

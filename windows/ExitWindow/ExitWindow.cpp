@@ -9,12 +9,11 @@
 #include "platform/WebPages.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/TextFit.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -55,10 +54,9 @@ ExitWindow::ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget
     look.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
     setPalette(look);
 
-    // Fixed single border: title bar with system menu and close box only;
-    // set before the controls exist, as a new frame re-styles every control.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // Fixed single border, staying on top; set before the controls exist, as a
+    // new frame re-styles every control.
+    setFixedBorder(this, Border::FixedSingle, Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
     setWindowTitle(windowCaption());
     m_ui->titleText->setText(windowCaption());
@@ -84,8 +82,7 @@ ExitWindow::ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget
     connect(m_ui->homeLink, &LinkLabel::clicked, this,
             [this] { openPage(m_desktop, WebPage::SoftwareCatalogue); });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     pressFocusedButtonOnEnter(this);
     drawSupportText();

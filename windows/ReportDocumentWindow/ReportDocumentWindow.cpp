@@ -11,6 +11,7 @@
 #include "report/WebLinkDetection.h"
 #include "windows/common/KeyFilter.h"
 #include "windows/common/TextFit.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

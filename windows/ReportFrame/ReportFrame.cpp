@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "windows/ReportView/ReportView.h"
 #include "windows/common/Twips.h"
+#include "windows/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ void ReportFrame::placeRestored() {
     const int menuHeight = menuBar()->actions().isEmpty() ? 0 : menuBar()->sizeHint().height();
     resize(kRestoredClientSize.width(), kRestoredClientSize.height() + menuHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(placementFor(size(), screen->availableGeometry()));
 }
 
 float ReportFrame::childLeftTwips(float screenWidthTwips, float childWidthTwips) {
