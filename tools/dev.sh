@@ -61,7 +61,8 @@ test)
     build fuzz
     mkdir -p build/fuzz/corpus
     fuzz_log=build/fuzz/fuzz.log
-    ./build/fuzz/fuzz_reportfile -max_total_time=60 -print_final_stats=1 build/fuzz/corpus tests/fuzz/corpus \
+    ./build/fuzz/fuzz_reportfile -max_total_time=60 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+        build/fuzz/corpus tests/fuzz/corpus \
         >"$fuzz_log" 2>&1 &
     fuzzer=$!
     trap 'kill "$fuzzer" 2>/dev/null || true' EXIT
