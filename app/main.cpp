@@ -3,18 +3,25 @@
 #include "app/PlatformChoice.h"
 #include "app/Session.h"
 #include "app/Startup.h"
+#include "files/AtomicWrite.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Settings.h"
-#include "files/AtomicWrite.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    if (const auto exitCode = orva::answerHelpOrVersion(argc, argv))
+        return *exitCode;
+    // A write past a file-size limit fails with EFBIG and is told, instead of
+    // ending the program.
     orva::ignoreFileSizeSignal();
     orva::choosePlatform();
     QApplication app(argc, argv);
+    const orva::CommandLine commandLine = orva::parseCommandLine(QApplication::arguments());
+    if (const auto exitCode = orva::answerCommandLine(commandLine))
+        return *exitCode;
     orva::configureApplication();
 
     orva::QtDialogs dialogs;
@@ -26,7 +33,7 @@ int main(int argc, char *argv[]) {
     orva::Startup startup(session, dialogs, desktop, clock, settings);
     // A file manager starts the program with the double-clicked report as its
     // argument: it is opened as the Open command would after its dialog.
-    if (const std::optional<int> code = startup.start(orva::reportToOpen(QApplication::arguments())))
+    if (const std::optional<int> code = startup.start(commandLine.report))
         return *code;
     return QApplication::exec();
 }

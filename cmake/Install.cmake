@@ -42,6 +42,22 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVA_EXECUTABLE}
         RENAME copyright)
 
+# The manual page and the package's changelog, compressed as Debian ships them
+# (-n: no name or time stamp, so the same source gives the same bytes).
+set(ORVA_MAN_PAGE ${ORVA_DIST_DIR}/${ORVA_EXECUTABLE}.1)
+set(ORVA_COMPRESSED_DOCS ${CMAKE_BINARY_DIR}/dist/${ORVA_EXECUTABLE}.1.gz ${CMAKE_BINARY_DIR}/dist/changelog.gz)
+add_custom_command(OUTPUT ${ORVA_COMPRESSED_DOCS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
+    COMMAND gzip -9n -c ${ORVA_MAN_PAGE} > ${CMAKE_BINARY_DIR}/dist/${ORVA_EXECUTABLE}.1.gz
+    COMMAND gzip -9n -c ${ORVA_DIST_DIR}/changelog > ${CMAKE_BINARY_DIR}/dist/changelog.gz
+    DEPENDS ${ORVA_MAN_PAGE} ${ORVA_DIST_DIR}/changelog
+    COMMENT "Compressing the manual page and the changelog")
+add_custom_target(orva_compressed_docs ALL DEPENDS ${ORVA_COMPRESSED_DOCS})
+install(FILES ${CMAKE_BINARY_DIR}/dist/${ORVA_EXECUTABLE}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The version has no Debian revision, so the package is native and its
+# changelog is changelog.gz.
+install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${ORVA_EXECUTABLE})
+
 # Debian package: cpack -G DEB in the build directory. The desktop, MIME and
 # icon caches are refreshed by the triggers of the packages that own them.
 set(CPACK_GENERATOR DEB)
@@ -50,12 +66,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Lunevale")
 set(CPACK_PACKAGE_CONTACT "Lunevale <support@lunevale.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flower astrology reading for your sun sign")
+# One line of the control file each, at most 80 characters with the leading space.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Type a name and pick a date of birth to get the flower astrology report for the sun sign: "
-    "its lucky flowers and plants, a text about them, the positive and negative traits of the sign "
-    "and a picture of its flower. The report can be printed, or saved as a small .flo file and "
-    "opened again later.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+    "Type a name and pick a date of birth to get the flower astrology report for"
+    "the sun sign: its lucky flowers and plants, a text about them, the positive"
+    "and negative traits of the sign and a picture of its flower. The report can"
+    "be printed, or saved as a small .flo file and opened again later.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.lunevale.example/zudadoror/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -63,6 +80,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lunevale <support@lunevale.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The printing module is no library for the linker: with the multiarch library
+# folder (an install prefix of /usr at configure time, as the default preset
+# sets) CPack adds no ldconfig calls for it. Warn where that does not hold.
+if(NOT ORVA_PRINTING_INSTALL_DIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}/" AND CMAKE_LIBRARY_ARCHITECTURE)
+    message(STATUS "The Debian package will call ldconfig for the printing module in ${ORVA_PRINTING_INSTALL_DIR}; "
+                   "configure with CMAKE_INSTALL_PREFIX=/usr for a lintian-clean package.")
+endif()
 # The layouts' fonts are mapped to DejaVu Sans at start-up.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 include(CPack)

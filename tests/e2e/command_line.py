@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """A report file on the command line opens as a file manager's double-click
-opens it: alone, after "--", after options, or first of several."""
+opens it: alone, after "--", after Qt's own options, or first of several.
+--help and --version answer and end at once, with no window and without
+the running-copy lock; an unknown option is refused the same way."""
 
 import os
+import subprocess
 import time
 
 import e2elib as e2e
@@ -30,7 +33,7 @@ def main(executable):
         cases = {
             "a lone path": [rose],
             "after --": ["--", rose],
-            "after an option": ["--unknown-option", rose],
+            "after Qt's own options": ["-platform", "xcb", "-style", "fusion", rose],
             "first of several": [rose, os.path.join(session.home, "missing.flo")],
         }
         for name, args in cases.items():
@@ -41,6 +44,35 @@ def main(executable):
             check((visible_width(session, program) or 0) > 600, f"{name}: the report did not stay on screen")
             log(f"{name}: the report opened")
             program.kill()
+
+        # While a copy runs and holds the lock: an answer from a second copy
+        # that took the lock would be the "already running" message instead.
+        first = session.start()
+        e2e.wait_until(lambda: visible_width(session, first) is not None, 10, "the entry window")
+        no_display = {k: v for k, v in session.env.items() if k != "DISPLAY"}
+        answers = [
+            ("--help", session.env, 0, "Usage: orva-zudadoror [options] [file]", "stdout"),
+            ("-h", session.env, 0, "-v, --version", "stdout"),
+            ("--version", session.env, 0, "orva-zudadoror 1.45", "stdout"),
+            ("--help without a display", no_display, 0, "Usage: orva-zudadoror [options] [file]", "stdout"),
+            ("--bogus", session.env, 2, "orva-zudadoror: Unknown option 'bogus'.", "stderr"),
+        ]
+        for name, env, status, line, stream in answers:
+            option = name.split()[0]
+            result = subprocess.run([executable, option, rose], env=env, cwd=session.home, capture_output=True,
+                                    text=True, timeout=20)
+            out = getattr(result, stream)
+            check(result.returncode == status, f"{name}: status {result.returncode}, not {status}\n{result.stderr}")
+            check(line in out, f"{name}: no '{line}' on {stream}:\n{out}")
+            other = result.stderr if stream == "stdout" else result.stdout
+            check(not other.strip(), f"{name}: unexpected output on the other stream:\n{other}")
+            time.sleep(0.3)
+            check(len(session.windows(first.pid, WINDOW_TITLE)) == 1 and not session.xdotool(
+                "search", "--onlyvisible", "--name", f"^{MESSAGE_TITLE}$", must_succeed=False),
+                f"{name}: a window or message appeared")
+            check((visible_width(session, first) or 0) < 600, f"{name}: the running copy opened the report")
+            log(f"{name}: answered with status {status}, no window")
+        check(first.alive(), "the running copy ended")
 
 
 if __name__ == "__main__":

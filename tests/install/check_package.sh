@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root (nothing on the
-# machine is touched), checks what a user would get, and starts the unpacked
+# Builds the Debian package, checks it with lintian where that is installed,
+# unpacks it into a scratch root (nothing on the machine is touched), checks
+# what a user would get, renders its manual page, and starts the unpacked
 # program on its own X server: bare, with a report file as a file manager
 # passes it, and a second time while it runs.
 #   check_package.sh BUILD_DIR APP_ID EXECUTABLE VERSION WINDOW_TITLE
@@ -47,6 +48,20 @@ depends=$(field Depends)
 for dep in libqt6widgets6 libqt6printsupport6 fonts-dejavu-core; do
     grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+
+echo "== lintian"
+if command -v lintian >/dev/null; then
+    # Every tag of severity warning or above fails; as root lintian only adds
+    # a remark about running as root to standard error.
+    lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || {
+        cat "$scratch/lintian.log"
+        fail "lintian found errors or warnings"
+    }
+    grep -E '^[EW]: ' "$scratch/lintian.log" && fail "lintian found errors or warnings"
+    echo "clean"
+else
+    echo "lintian is not installed: skipped"
+fi
 
 echo "== unpacked tree"
 root=$scratch/root
@@ -98,6 +113,26 @@ for size in 16 22 24 32 48 64 128 256; do
     done
 done
 
+[ -f "$share/doc/$exe/copyright" ] || fail "no copyright file"
+gzip -t "$share/doc/$exe/changelog.gz" || fail "no readable changelog.gz"
+
+echo "== manual page"
+manpage=$share/man/man1/$exe.1.gz
+[ -f "$manpage" ] || fail "no manual page $manpage"
+MANWIDTH=80 man --warnings -l "$manpage" >"$scratch/man.txt" 2>"$scratch/man.log" || {
+    cat "$scratch/man.log"
+    fail "man could not render $manpage"
+}
+if [ -s "$scratch/man.log" ]; then
+    cat "$scratch/man.log"
+    fail "man warned while rendering $manpage"
+fi
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS"; do
+    grep -qx "$section" "$scratch/man.txt" || fail "the manual page has no $section section"
+done
+grep -qF -- "--version" "$scratch/man.txt" || fail "the manual page does not name --version"
+head -n 12 "$scratch/man.txt"
+
 echo "== validators on the unpacked tree"
 desktop-file-validate "$desktop"
 appstreamcli validate-tree --no-net "$root"
@@ -108,6 +143,12 @@ globs=$share/mime/globs2
 cat "$globs"
 grep -qxF "50:$mime_type:*.flo:cs" "$globs" || fail "*.flo is not a case-sensitive glob of $mime_type"
 grep -qxF "$mime_type:$mime_icon" "$share/mime/icons" || fail "$mime_type has no icon $mime_icon"
+
+echo "== the unpacked program's --version and --help, with no display"
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$exe" --version)" = "$exe $version" ] ||
+    fail "--version does not print '$exe $version'"
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$exe" --help | grep -qF "Usage: $exe [options] [file]" ||
+    fail "--help prints no usage line"
 
 echo "== start the unpacked program"
 # No reset when the last client leaves: a reset refuses connections for a moment.
