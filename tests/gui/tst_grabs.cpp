@@ -17,26 +17,14 @@
 #include <QDir>
 #include <QMenu>
 
-class TestGrabs : public QObject {
+class TestGrabs : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void windows();
 
 private:
     void check(const QString &name, QWidget *widget);
-
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestGrabs::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestGrabs::cleanup() {
-    app.reset();
-}
 
 void TestGrabs::check(const QString &name, QWidget *widget) {
     QVERIFY2(widget && widget->isVisible(), qPrintable(name));

@@ -64,12 +64,10 @@ QStringList wholeReport() {
 
 } // namespace
 
-class TestReportPrint : public QObject {
+class TestReportPrint : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
     void print_data();
     void print();
     void failedPrintLeavesNoBrokenFile_data();
@@ -77,9 +75,9 @@ private Q_SLOTS:
     void missingModuleIsReported();
 
 private:
+    void runEnded() override;
     QString pdfInfo(const QString &pdf) const;
 
-    std::unique_ptr<testing::ProgramRun> app;
     QString pdftotext;
 };
 
@@ -96,12 +94,7 @@ void TestReportPrint::initTestCase() {
         QSKIP("pdftotext (poppler-utils) is not installed: the printed PDF cannot be read back");
 }
 
-void TestReportPrint::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestReportPrint::cleanup() {
-    app.reset();
+void TestReportPrint::runEnded() {
     orva::usePrinting(&orva::linkedPrinting());
 }
 

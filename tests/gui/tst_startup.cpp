@@ -54,12 +54,13 @@ struct RunningCopy {
 
 } // namespace
 
-class TestStartUp : public QObject {
+// What a running copy shows when a report is handed over to it.
+enum class Shown { Entry, Report, Exit };
+Q_DECLARE_METATYPE(Shown)
+
+class TestStartUp : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void secondCopyIsRefusedAndEnds();
     void withoutALockRunsUnguarded();
     void secondCopyWithReportHandsItOver_data();
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void normalStartShowsOnlyTheEntryWindow();
     void iconComesRightAfterTheFirstPaint();
     void dueReminderComesBeforeTheEntryWindow();
+    void unstoredDateAsksOnlyOnce();
     void platformChoice_data();
     void platformChoice();
     void endClosesEverythingAndFlushes();
@@ -84,16 +86,7 @@ private Q_SLOTS:
 
 private:
     void showReport();
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestStartUp::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestStartUp::cleanup() {
-    app.reset();
-}
 
 void TestStartUp::showReport() {
     orva::EntryWindow *entry = app->entry();
@@ -190,22 +183,22 @@ void TestStartUp::startWithReportOpensIt() {
 }
 
 void TestStartUp::runningCopyOpensHandedOverReport_data() {
-    QTest::addColumn<QString>("before"); // what the running copy shows
-    QTest::newRow("entry window") << "entry";
-    QTest::newRow("another reading") << "report";
-    QTest::newRow("exit window") << "exit";
+    QTest::addColumn<Shown>("before"); // what the running copy shows
+    QTest::newRow("entry window") << Shown::Entry;
+    QTest::newRow("another reading") << Shown::Report;
+    QTest::newRow("exit window") << Shown::Exit;
 }
 
 void TestStartUp::runningCopyOpensHandedOverReport() {
-    QFETCH(QString, before);
+    QFETCH(Shown, before);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bob.flo"));
     QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
 
     app->entry();
-    if (before == QLatin1String("report")) {
+    if (before == Shown::Report) {
         showReport();
-    } else if (before == QLatin1String("exit")) {
+    } else if (before == Shown::Exit) {
         app->session.entryWindow()->close();
         QVERIFY(app->session.exitWindow()->isVisible());
     }
@@ -358,6 +351,19 @@ void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
     QVERIFY(app->clock.randomValues.isEmpty());
     const QObjectList order = entry->controls()->brandStrip->children();
     QVERIFY(order.indexOf(entry->controls()->cobrandLink) > order.indexOf(entry->controls()->fullBrandLink));
+}
+
+// A date that could not be stored: the question comes once per start, not
+// again for the entry window that start-up then opens.
+void TestStartUp::unstoredDateAsksOnlyOnce() {
+    const QString key = QStringLiteral("Settings/") + orva::encodeText(QStringLiteral("ReminderDate"));
+    app->settings.store.insert(key, orva::encodeText(QStringLiteral("2026-11-12")));
+    app->settings.refuseWrites = true;
+    app->dialogs.messageAnswers.enqueue(QMessageBox::No);
+    QVERIFY(app->entry());
+    QCOMPARE(app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("There maybe an update to this software available\r"
+                                        "Do you want to check for an update?")});
 }
 
 void TestStartUp::platformChoice_data() {
