@@ -2,6 +2,7 @@
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/FileNameRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -340,15 +341,7 @@ void TestSavedReport::unusableFilesEndInTheNameMessage() {
 }
 
 void TestSavedReport::fileNameCheck_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("x.flo") << "x.flo" << true;
-    QTest::newRow("no dot needed") << "reportflo" << true;
-    // What the save dialog writes, as typed, opens again.
-    QTest::newRow("upper case") << "x.FLO" << false;
-    QTest::newRow("mixed case") << "x.Flo" << false;
-    QTest::newRow("another extension") << "x.flo.txt" << false;
-    QTest::newRow("trailing space") << "x.flo " << false;
+    testing::filename::addRows();
 }
 
 void TestSavedReport::fileNameCheck() {
