@@ -503,7 +503,7 @@ void TestLayouts::aboutBoxKeysPressOk() {
     QCOMPARE(app->dialogs.modalWindows.size(), 1);
     QCOMPARE(presses, 1);
     QVERIFY(!stillShown);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.aboutDialog()); // unloaded, not just hidden
 }
 

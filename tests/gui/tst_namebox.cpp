@@ -188,7 +188,7 @@ void TestNameBox::screenReaderReadsTheWholeText() {
         expected = QStringLiteral("ANN LEE");
     } else {
         app->entry()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::settle();
         QVERIFY(app->session.exitWindow());
         line = app->session.exitWindow()->controls()->yourNameEdit;
         expected = line->text();

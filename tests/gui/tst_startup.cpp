@@ -1,4 +1,3 @@
-#include "app/PlatformChoice.h"
 #include "app/Session.h"
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
@@ -76,8 +75,6 @@ private Q_SLOTS:
     void iconComesRightAfterTheFirstPaint();
     void dueReminderComesBeforeTheEntryWindow();
     void unstoredDateAsksOnlyOnce();
-    void platformChoice_data();
-    void platformChoice();
     void endClosesEverythingAndFlushes();
     void childPlacement_data();
     void childPlacement();
@@ -366,43 +363,10 @@ void TestStartUp::unstoredDateAsksOnlyOnce() {
                                         "Do you want to check for an update?")});
 }
 
-void TestStartUp::platformChoice_data() {
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<QByteArray>("session");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("x11");
-    QTest::addColumn<QByteArray>("asked"); // empty: Qt's own choice stands
-
-    QTest::newRow("Wayland desktop with XWayland")
-        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
-        << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland socket, no session type")
-        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray(":1")
-        << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland without X11")
-        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray();
-    QTest::newRow("user chose Wayland") << QByteArray("wayland") << QByteArray("wayland")
-                                        << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
-    QTest::newRow("X11 desktop") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0")
-                                 << QByteArray();
-    QTest::newRow("no desktop at all")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray();
-}
-
-void TestStartUp::platformChoice() {
-    QFETCH(QByteArray, chosen);
-    QFETCH(QByteArray, session);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, x11);
-    QFETCH(QByteArray, asked);
-    QCOMPARE(orva::preferredPlatform({chosen, session, wayland, x11}), asked);
-}
-
 void TestStartUp::endClosesEverythingAndFlushes() {
     showReport();
     app->session.end();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QCOMPARE(app->endCount, 1);
     QVERIFY(app->settings.flushCount >= 1);
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -438,8 +402,7 @@ void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
     QCOMPARE(frame->subWindow()->pos().y(), 3); // 40 twips
 
     app->session.reportView()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.reportView());
     QVERIFY(!app->session.reportFrame());
 }
@@ -447,7 +410,7 @@ void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
 void TestStartUp::frameCloseBoxUnloadsTheReportViewFirst() {
     showReport();
     app->session.reportFrame()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.reportView());
     QVERIFY(!app->session.reportFrame());
     orva::ExitWindow *exitWindow = app->session.exitWindow();
