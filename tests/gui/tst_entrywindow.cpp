@@ -1,4 +1,6 @@
 #include "engine/BirthData.h"
+#include "tests/support/EntryRows.h"
+#include "tests/support/NameRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -12,10 +14,6 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
-const QString kEnterName = QStringLiteral("Please Enter  Your Name !");
-const QString kFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString kThirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
 
 // Types each character as a real keystroke, non-ASCII ones included.
 void typeText(QWidget *widget, const QString &text) {
@@ -30,12 +28,9 @@ void typeText(QWidget *widget, const QString &text) {
 }
 } // namespace
 
-class TestEntryWindow : public QObject {
+class TestEntryWindow : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void opensEmptyOnFirstJanuary1900();
     void keyFilter_data();
     void keyFilter();
@@ -53,17 +48,7 @@ private:
     orva::EntryWindow *entry();
     void choose(const QString &name, int day, int month, int year);
     const std::optional<orva::Report> &report() const { return app->session.currentReport(); }
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestEntryWindow::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestEntryWindow::cleanup() {
-
-    app.reset();
-}
 
 orva::EntryWindow *TestEntryWindow::entry() {
     orva::EntryWindow *window = app->entry();
@@ -89,72 +74,37 @@ void TestEntryWindow::opensEmptyOnFirstJanuary1900() {
 }
 
 void TestEntryWindow::keyFilter_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("refusals");
-
-    QTest::newRow("small letters become capitals") << "ann lee"
-                                                   << "ANN LEE" << 0;
-    QTest::newRow("capitals stay") << "Ann"
-                                   << "ANN" << 0;
-    QTest::newRow("digit refused") << "an1n"
-                                   << "ANN" << 1;
-    QTest::newRow("hyphen refused") << "ann-lee"
-                                    << "ANNLEE" << 1;
-    QTest::newRow("punctuation refused") << "a.b,c!"
-                                         << "ABC" << 3;
-    QTest::newRow("accented letter refused") << QString::fromUtf8("é") << "" << 1;
+    testing::name::addTextRows();
 }
 
+// Typed, each character is kept or refused on its own, with one message per
+// refused key.
 void TestEntryWindow::keyFilter() {
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, refusals);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(int, refused);
 
     QLineEdit *box = entry()->controls()->nameEdit;
     box->setFocus();
-    typeText(box, typed);
-    QCOMPARE(box->text(), shown);
-    QCOMPARE(app->dialogs.messages.size(), refusals);
+    typeText(box, text);
+    QCOMPARE(box->text(), kept);
+    QCOMPARE(app->dialogs.messages.size(), refused);
     for (const auto &m : std::as_const(app->dialogs.messages)) {
-        QCOMPARE(m.text, kOnlyLetters);
+        QCOMPARE(m.text, testing::name::kOnlyLetters);
         QCOMPARE(m.icon, QMessageBox::Information);
         QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(m.title, QStringLiteral("Orva Devore Zudadoror"));
     }
     // Backspace passes the filter.
-    if (!shown.isEmpty()) {
+    if (!kept.isEmpty()) {
         QTest::keyClick(box, Qt::Key_Backspace);
-        QCOMPARE(box->text(), shown.chopped(1));
-        QCOMPARE(app->dialogs.messages.size(), refusals);
+        QCOMPARE(box->text(), kept.chopped(1));
+        QCOMPARE(app->dialogs.messages.size(), refused);
     }
 }
 
 void TestEntryWindow::validation_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("year");
-    QTest::addColumn<QString>("message"); // empty: accepted
-
-    QTest::newRow("empty name") << "" << 5 << 1 << 1980 << kEnterName;
-    QTest::newRow("empty name beats a bad date") << "" << 31 << 4 << 1980 << kEnterName;
-    QTest::newRow("spaces-only name passes") << "   " << 5 << 1 << 1980 << "";
-    QTest::newRow("29 Feb 1900 never existed") << "ANN" << 29 << 2 << 1900 << kFebruary;
-    QTest::newRow("29 Feb 2000") << "ANN" << 29 << 2 << 2000 << "";
-    QTest::newRow("29 Feb 1904") << "ANN" << 29 << 2 << 1904 << "";
-    QTest::newRow("29 Feb 1901") << "ANN" << 29 << 2 << 1901 << kFebruary;
-    QTest::newRow("30 Feb leap year") << "ANN" << 30 << 2 << 2000 << kFebruary;
-    QTest::newRow("31 Feb leap year") << "ANN" << 31 << 2 << 2000 << kFebruary;
-    QTest::newRow("30 Feb common year") << "ANN" << 30 << 2 << 2001 << kFebruary;
-    QTest::newRow("28 Feb common year") << "ANN" << 28 << 2 << 2001 << "";
-    for (int month : {4, 6, 9, 11}) {
-        QTest::newRow(qPrintable(QStringLiteral("31/%1").arg(month)))
-            << "ANN" << 31 << month << 1980 << kThirtyDays;
-        QTest::newRow(qPrintable(QStringLiteral("30/%1").arg(month))) << "ANN" << 30 << month << 1980 << "";
-    }
-    for (int month : {1, 3, 5, 7, 8, 10, 12})
-        QTest::newRow(qPrintable(QStringLiteral("31/%1").arg(month))) << "ANN" << 31 << month << 2050 << "";
+    testing::entry::addCheckRows();
 }
 
 void TestEntryWindow::validation() {
@@ -162,17 +112,23 @@ void TestEntryWindow::validation() {
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(int, year);
-    QFETCH(QString, message);
+    QFETCH(QString, refusal);
+    QFETCH(bool, focusName);
 
+    Ui::EntryWindow *ui = entry()->controls();
+    QApplication::setActiveWindow(entry());
     choose(name, day, month, year);
+    ui->yearList->setFocus();
     entry()->proceed();
 
-    if (message.isEmpty()) {
+    if (refusal.isEmpty()) {
         QVERIFY(app->dialogs.messages.isEmpty());
         QVERIFY(app->session.reportView());
         QCOMPARE(report()->birth.day, day);
     } else {
-        QCOMPARE(app->dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(app->dialogs.messageTexts(), QStringList{refusal});
+        QCOMPARE(QApplication::focusWidget(),
+                 focusName ? static_cast<QWidget *>(ui->nameEdit) : ui->yearList);
         QCOMPARE(app->dialogs.messages.first().icon, QMessageBox::Information);
         QCOMPARE(app->dialogs.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!app->session.reportView());
@@ -223,7 +179,7 @@ void TestEntryWindow::rejectedProceedKeepsPreviousData() {
     entry()->show();
     choose(QStringLiteral("BOB"), 31, 6, 1999);
     entry()->proceed();
-    QCOMPARE(app->dialogs.messageTexts(), QStringList{kThirtyDays});
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{testing::entry::kThirtyDays});
     QCOMPARE(report()->birth.name, QStringLiteral("ANN"));
     QCOMPARE(report()->birth.year, 1980);
 }
@@ -232,18 +188,18 @@ void TestEntryWindow::laterReadingReplacesEveryText() {
     choose(QStringLiteral("ANN"), 5, 1, 1980); // Capricorn
     entry()->proceed();
     Ui::ReportView *ui = app->session.reportView()->controls();
-    const QStringList before{ui->sunSignText->text(), ui->luckyFlowerText->text(),
-                             ui->luckyPlantsText->text(),        ui->descriptionText->text(),
-                             ui->positiveText->text(),     ui->negativeText->text()};
+    const QStringList before{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
+                             ui->luckyPlantsText->text(), ui->descriptionText->text(),
+                             ui->positiveText->text(),    ui->negativeText->text()};
     const QImage pictureBefore = ui->flowerPicture->pixmap().toImage();
 
     entry()->show();
     choose(QStringLiteral("ANN"), 1, 8, 1980); // Leo, same report view
     entry()->proceed();
     QCOMPARE(app->session.reportView()->controls(), ui);
-    const QStringList after{ui->sunSignText->text(), ui->luckyFlowerText->text(),
-                            ui->luckyPlantsText->text(),        ui->descriptionText->text(),
-                            ui->positiveText->text(),     ui->negativeText->text()};
+    const QStringList after{ui->sunSignText->text(),     ui->luckyFlowerText->text(),
+                            ui->luckyPlantsText->text(), ui->descriptionText->text(),
+                            ui->positiveText->text(),    ui->negativeText->text()};
     QCOMPARE(after.first(), QStringLiteral("Leo"));
     for (int i = 0; i < before.size(); ++i)
         QVERIFY2(before.at(i) != after.at(i), qPrintable(after.at(i)));

@@ -35,20 +35,13 @@ QStringList visibleWindows() {
     return names;
 }
 
-void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
-class TestExitWindow : public QObject {
+using testing::settle;
+
+class TestExitWindow : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void closingEntryWindowShowsIt_data();
     void closingEntryWindowShowsIt();
     void leavingReportViewShowsItOnce_data();
@@ -63,16 +56,7 @@ private Q_SLOTS:
 private:
     orva::ExitWindow *raise();
     orva::ReportView *showReport();
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestExitWindow::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestExitWindow::cleanup() {
-    app.reset();
-}
 
 orva::ExitWindow *TestExitWindow::raise() {
     app->session.showExitWindow();

@@ -1,9 +1,10 @@
-// Every window, every list's popup and every menu, grabbed at scale 1, for
-// comparing two builds pixel for pixel. The grabs depend on the machine's
-// fonts, so no reference lives in the repository:
-//   ORVA_GRAB_DIR=DIR      writes this build's grabs to DIR
-//   ORVA_GRAB_REFERENCE=DIR  compares them with an earlier build's grabs
-// Without either the test only checks that each grab can be made.
+// Every window, every list's popup and every menu, grabbed at scale 1 and
+// compared with the references in tests/gui/grabs. The grabs depend on the
+// fonts installed, so the references hold for the build machine's. After a
+// deliberate change of the look, write them anew with
+//   ORVA_GRAB_WRITE=$PWD/tests/gui/grabs ctest --preset default -R tst_grabs
+// and look at what changed before committing them. A grab that differs is
+// written beside the test's binary as <name>-actual.png.
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -17,26 +18,36 @@
 #include <QDir>
 #include <QMenu>
 
-class TestGrabs : public QObject {
+namespace {
+// Same size, and no colour channel of any pixel off by more than a rounding
+// step of the rasteriser.
+bool sameLook(const QImage &grab, const QImage &expected) {
+    if (grab.size() != expected.size())
+        return false;
+    constexpr int kTolerance = 2;
+    for (int y = 0; y < grab.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(grab.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
+        for (int x = 0; x < grab.width(); ++x) {
+            if (qAbs(qRed(a[x]) - qRed(b[x])) > kTolerance ||
+                qAbs(qGreen(a[x]) - qGreen(b[x])) > kTolerance ||
+                qAbs(qBlue(a[x]) - qBlue(b[x])) > kTolerance ||
+                qAbs(qAlpha(a[x]) - qAlpha(b[x])) > kTolerance)
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+class TestGrabs : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void windows();
 
 private:
     void check(const QString &name, QWidget *widget);
-
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestGrabs::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestGrabs::cleanup() {
-    app.reset();
-}
 
 void TestGrabs::check(const QString &name, QWidget *widget) {
     QVERIFY2(widget && widget->isVisible(), qPrintable(name));
@@ -44,14 +55,21 @@ void TestGrabs::check(const QString &name, QWidget *widget) {
     const QImage grab = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!grab.isNull(), qPrintable(name));
     const QString file = name + QStringLiteral(".png");
-    if (const QString out = qEnvironmentVariable("ORVA_GRAB_DIR"); !out.isEmpty()) {
+    if (const QString out = qEnvironmentVariable("ORVA_GRAB_WRITE"); !out.isEmpty()) {
         QDir().mkpath(out);
-        QVERIFY(grab.save(QDir(out).filePath(file)));
+        QVERIFY(grab.save(QDir(out).filePath(file), "PNG", 0)); // smallest file
+        return;
     }
-    if (const QString reference = qEnvironmentVariable("ORVA_GRAB_REFERENCE"); !reference.isEmpty()) {
-        const QImage expected = QImage(QDir(reference).filePath(file)).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY2(!expected.isNull(), qPrintable(QStringLiteral("no reference grab ") + file));
-        QVERIFY2(grab == expected, qPrintable(name + QStringLiteral(" differs from its reference")));
+    const QString reference = QFINDTESTDATA(QStringLiteral("grabs/") + file);
+    QVERIFY2(!reference.isEmpty(), qPrintable(QStringLiteral("no reference for ") + name));
+    const QImage expected = QImage(reference).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!expected.isNull(), qPrintable(reference));
+    if (!sameLook(grab, expected)) {
+        const QString actual =
+            QCoreApplication::applicationDirPath() + QLatin1Char('/') + name + QStringLiteral("-actual.png");
+        grab.save(actual);
+        QFAIL(
+            qPrintable(name + QStringLiteral(" differs from its reference; this build's grab is ") + actual));
     }
 }
 

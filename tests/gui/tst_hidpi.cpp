@@ -73,13 +73,10 @@ void compareIcons(const QIcon &icon, const QIcon &expected, QSize size, qreal ra
 
 } // namespace
 
-class TestHiDpi : public QObject {
+class TestHiDpi : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void pictureForRatio_data();
     void pictureForRatio();
     void reportViewShowsPictureForScreen_data();
@@ -90,22 +87,11 @@ private Q_SLOTS:
     void programIconAsItsFiles();
     void overflowArrowAsTheStylesOwn_data();
     void overflowArrowAsTheStylesOwn();
-
-private:
-    std::unique_ptr<testing::ProgramRun> app;
 };
 
 void TestHiDpi::initTestCase() {
     // Without this the run at ratio 2 would pass on an ordinary screen too.
     QCOMPARE(qApp->devicePixelRatio(), screenRatio());
-}
-
-void TestHiDpi::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestHiDpi::cleanup() {
-    app.reset();
 }
 
 void TestHiDpi::pictureForRatio_data() {

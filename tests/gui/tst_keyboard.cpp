@@ -1,3 +1,4 @@
+#include "tests/support/NameRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -19,8 +20,11 @@
 
 namespace {
 
-const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
+using testing::name::kOnlyLetters;
 const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
+
+// Where a key goes: the entry window, a report document window, the exit window.
+enum class Window { Entry, Document, Exit };
 
 // Presses and releases a key the way the platform delivers it, shortcut
 // check first, to whatever has the focus.
@@ -37,29 +41,16 @@ void commit(QWidget *box, const QString &text) {
     QApplication::sendEvent(box, &event);
 }
 
-void settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Shows `window` as the active window with the focus on `control`.
-bool focusIn(QWidget *window, QWidget *control) {
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    control->setFocus();
-    return QApplication::focusWidget() == control;
-}
-
 } // namespace
 
-class TestKeyboard : public QObject {
+Q_DECLARE_METATYPE(Window)
+
+using testing::focusIn;
+using testing::settle;
+
+class TestKeyboard : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void nameBoxKeys_data();
     void nameBoxKeys();
     void altKeyGoesToTheAccessKey();
@@ -71,18 +62,7 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton();
     void enterOnTheExitWindowEndsTheProgram();
     void tabGoesRoundTheReportView();
-
-private:
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestKeyboard::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestKeyboard::cleanup() {
-    app.reset();
-}
 
 void TestKeyboard::nameBoxKeys_data() {
     QTest::addColumn<int>("key");
@@ -197,79 +177,76 @@ void TestKeyboard::emailBoxKeys() {
 }
 
 void TestKeyboard::inputMethodCommit_data() {
-    QTest::addColumn<QString>("box"); // nameEdit of the entry window, or an e-mail box of the exit window
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("committed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("shown"); // the box held "ANN"
+    QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("name: small letters") << "nameEdit"
-                                         << "ab"
-                                         << "ANNAB"
-                                         << "";
-    QTest::newRow("name: dead key accent") << "nameEdit" << QString::fromUtf8("é") << "ANN" << kOnlyLetters;
-    QTest::newRow("name: mixed, letter by letter") << "nameEdit"
+    // The name box's rule, character by character, one message per refused one.
+    for (const testing::name::TextRow &row : testing::name::textRows())
+        QTest::addRow("name: %s", row.title) << Window::Entry << "nameEdit" << row.text << "ANN" + row.kept
+                                             << QStringList(row.refused, kOnlyLetters);
+    QTest::newRow("name: dead key accent")
+        << Window::Entry << "nameEdit" << QString::fromUtf8("é") << "ANN" << QStringList{kOnlyLetters};
+    QTest::newRow("name: mixed, letter by letter") << Window::Entry << "nameEdit"
                                                    << "x1y"
-                                                   << "ANNXY" << kOnlyLetters;
-    QTest::newRow("e-mail: space refused") << "yourEmailEdit"
+                                                   << "ANNXY" << QStringList{kOnlyLetters};
+    QTest::newRow("e-mail: space refused") << Window::Exit << "yourEmailEdit"
                                            << "a b"
-                                           << "ANNab" << kNoSpace;
+                                           << "ANNab" << QStringList{kNoSpace};
     QTest::newRow("friend's e-mail: accent passes")
-        << "friendEmailEdit" << QString::fromUtf8("é") << QString::fromUtf8("ANNé") << "";
+        << Window::Exit << "friendEmailEdit" << QString::fromUtf8("é") << QString::fromUtf8("ANNé")
+        << QStringList();
 }
 
 void TestKeyboard::inputMethodCommit() {
+    QFETCH(Window, window);
     QFETCH(QString, box);
     QFETCH(QString, committed);
     QFETCH(QString, shown);
-    QFETCH(QString, refusal);
+    QFETCH(QStringList, messages);
 
-    QWidget *window = app->entry();
-    if (box != QLatin1String("nameEdit")) {
+    QWidget *top = app->entry();
+    if (window == Window::Exit) {
         app->entry()->close();
         settle();
-        window = app->session.exitWindow();
+        top = app->session.exitWindow();
     }
-    auto *line = window->findChild<QLineEdit *>(box);
+    auto *line = top->findChild<QLineEdit *>(box);
     QVERIFY(line);
-    QVERIFY(focusIn(window, line));
+    QVERIFY(focusIn(top, line));
     line->setText(QStringLiteral("ANN"));
 
     commit(line, committed);
     QCOMPARE(line->text(), shown);
-    QCOMPARE(app->dialogs.messageTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(app->dialogs.messageTexts(), messages);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
 
-    QTest::newRow("entry: report button") << "entry"
-                                          << "reportButton" << int(Qt::Key_Return);
-    QTest::newRow("entry: open button") << "entry"
-                                        << "openButton" << int(Qt::Key_Return);
-    QTest::newRow("entry: open button, keypad Enter") << "entry"
-                                                      << "openButton" << int(Qt::Key_Enter);
-    QTest::newRow("document: Print") << "document"
-                                     << "printButton" << int(Qt::Key_Return);
-    QTest::newRow("document: Save") << "document"
-                                    << "saveButton" << int(Qt::Key_Return);
-    QTest::newRow("exit: refer a friend") << "exit"
-                                          << "referButton" << int(Qt::Key_Return);
-    QTest::newRow("exit: visit button") << "exit"
-                                        << "visitButton" << int(Qt::Key_Return);
+    QTest::newRow("entry: report button") << Window::Entry << "reportButton" << int(Qt::Key_Return);
+    QTest::newRow("entry: open button") << Window::Entry << "openButton" << int(Qt::Key_Return);
+    QTest::newRow("entry: open button, keypad Enter") << Window::Entry << "openButton" << int(Qt::Key_Enter);
+    QTest::newRow("document: Print") << Window::Document << "printButton" << int(Qt::Key_Return);
+    QTest::newRow("document: Save") << Window::Document << "saveButton" << int(Qt::Key_Return);
+    QTest::newRow("exit: refer a friend") << Window::Exit << "referButton" << int(Qt::Key_Return);
+    QTest::newRow("exit: visit button") << Window::Exit << "visitButton" << int(Qt::Key_Return);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, button);
     QFETCH(int, key);
 
     QWidget *top = nullptr;
-    if (window == QLatin1String("entry")) {
+    if (window == Window::Entry) {
         top = app->entry();
         app->entry()->controls()->nameEdit->setText(QStringLiteral("ANN"));
-    } else if (window == QLatin1String("document")) {
+    } else if (window == Window::Document) {
         const orva::Report report = *orva::reportFor({QStringLiteral("ANN"), 5, 1, 1980});
         top = app->own(new orva::ReportDocumentWindow(app->dialogs, app->desktop, report));
     } else {

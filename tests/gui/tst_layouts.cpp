@@ -1,4 +1,3 @@
-#include "engine/WebAddresses.h"
 #include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
@@ -9,7 +8,6 @@
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportFrame/ReportFrame.h"
 #include "windows/ReportView/ReportView.h"
-#include "windows/common/LinkLabel.h"
 
 #include <algorithm>
 
@@ -23,11 +21,14 @@
 
 namespace {
 
-QWidget *openWindow(testing::ProgramRun &run, const QString &window) {
+// The windows whose layouts the rows describe.
+enum class Window { Entry, Exit, About };
+
+QWidget *openWindow(testing::ProgramRun &run, Window window) {
     QWidget *shown = nullptr;
-    if (window == QLatin1String("entry window"))
+    if (window == Window::Entry)
         shown = run.entry();
-    else if (window == QLatin1String("exit window"))
+    else if (window == Window::Exit)
         shown = run.own(new orva::ExitWindow(run.dialogs, run.desktop, run.clock));
     else
         shown = run.own(new orva::AboutDialog(run.desktop));
@@ -87,12 +88,11 @@ QColor onScreen(QWidget *widget, QPoint at) {
 
 } // namespace
 
-class TestLayouts : public QObject {
+Q_DECLARE_METATYPE(Window)
+
+class TestLayouts : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void controls_data();
     void controls();
     void stacking_data();
@@ -111,25 +111,12 @@ private Q_SLOTS:
     void entryMenuBar();
     void aboutBoxKeysPressOk_data();
     void aboutBoxKeysPressOk();
-    void aboutBoxLinks_data();
-    void aboutBoxLinks();
     void frameRestoredClientArea();
     void controlsAskForTheInstalledFamily();
-
-private:
-    std::unique_ptr<testing::ProgramRun> app;
 };
 
-void TestLayouts::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestLayouts::cleanup() {
-    app.reset();
-}
-
 void TestLayouts::controls_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect"); // a width of -1: sized to its text from that corner
     QTest::addColumn<qreal>("points");
@@ -142,7 +129,7 @@ void TestLayouts::controls_data() {
     const QColor lavender(0xC0, 0xC0, 0xFF), periwinkle(0x80, 0x80, 0xFF), yellow(0xFF, 0xFF, 0x00);
     const QColor darkRed(0x40, 0x00, 0x00), black(0x00, 0x00, 0x00), blue(0x00, 0x00, 0xFF),
         grey(0xC0, 0xC0, 0xC0);
-    const QString main = QStringLiteral("entry window"), about = QStringLiteral("about box");
+    const Window main = Window::Entry, about = Window::About;
 
     QTest::newRow("Frame2") << main << "Frame2" << QRect(1, 0, 468, 41) << 8.25 << false << false << none
                             << periwinkle;
@@ -184,7 +171,7 @@ void TestLayouts::controls_data() {
     QTest::newRow("Label1 (about)") << about << "Label1" << QRect(8, 48, 405, 121) << 8.25 << false << false
                                     << darkRed << none;
 
-    const QString exit = QStringLiteral("exit window");
+    const Window exit = Window::Exit;
     const QColor white(0xFF, 0xFF, 0xFF), navy(0x00, 0x00, 0x80), darkBlue(0x00, 0x00, 0xC0);
     QTest::newRow("exit: Picture1") << exit << "Picture1" << QRect(24, 8, 36, 36) << -1.0 << false << false
                                     << none << none;
@@ -219,7 +206,7 @@ void TestLayouts::controls_data() {
 }
 
 void TestLayouts::controls() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     QFETCH(qreal, points);
@@ -249,30 +236,25 @@ void TestLayouts::controls() {
 }
 
 void TestLayouts::stacking_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QStringList>("backToFront");
 
-    QTest::newRow("entry window") << "entry window"
-                                  << "centralwidget"
+    QTest::newRow("entry window") << Window::Entry << "centralwidget"
                                   << QStringList{"Frame2", "Frame4", "Frame5", "cmdProceed"};
-    QTest::newRow("banner panel") << "entry window"
-                                  << "Frame2" << QStringList{"Label61"};
-    QTest::newRow("middle panel") << "entry window"
-                                  << "Frame4" << QStringList{"cmdOpen", "Frame1", "Label3"};
-    QTest::newRow("input frame") << "entry window"
-                                 << "Frame1"
+    QTest::newRow("banner panel") << Window::Entry << "Frame2" << QStringList{"Label61"};
+    QTest::newRow("middle panel") << Window::Entry << "Frame4" << QStringList{"cmdOpen", "Frame1", "Label3"};
+    QTest::newRow("input frame") << Window::Entry << "Frame1"
                                  << QStringList{"cboYear", "cboDate", "txtName", "cboMonth", "Label6",
                                                 "Label5",  "Label1",  "Label2",  "Label7"};
-    QTest::newRow("offer panel") << "entry window"
-                                 << "Frame5" << QStringList{"lblCobrand", "lblFullBrand"};
-    QTest::newRow("about box") << "about box"
-                               << "frmAbout" << QStringList{"picIcon",    "cmdOK", "lblHomePage", "Label3",
-                                                            "lblCoBrand", "Line2", "Label2",      "Label1"};
+    QTest::newRow("offer panel") << Window::Entry << "Frame5" << QStringList{"lblCobrand", "lblFullBrand"};
+    QTest::newRow("about box") << Window::About << "frmAbout"
+                               << QStringList{"picIcon",    "cmdOK", "lblHomePage", "Label3",
+                                              "lblCoBrand", "Line2", "Label2",      "Label1"};
 }
 
 void TestLayouts::stacking() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, container);
     QFETCH(QStringList, backToFront);
 
@@ -283,16 +265,16 @@ void TestLayouts::stacking() {
 }
 
 void TestLayouts::tabOrderAndFirstFocus_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("entry window") << "entry window" << QStringList{"txtName", "cboDate",    "cboMonth",
-                                                                   "cboYear", "cmdProceed", "cmdOpen"};
-    QTest::newRow("about box") << "about box" << QStringList{"cmdOK", "picIcon"};
+    QTest::newRow("entry window") << Window::Entry << QStringList{"txtName", "cboDate",    "cboMonth",
+                                                                  "cboYear", "cmdProceed", "cmdOpen"};
+    QTest::newRow("about box") << Window::About << QStringList{"cmdOK", "picIcon"};
 }
 
 void TestLayouts::tabOrderAndFirstFocus() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QStringList, order);
 
     QWidget *top = openWindow(*app, window);
@@ -310,17 +292,17 @@ void TestLayouts::tabOrderAndFirstFocus() {
 }
 
 void TestLayouts::fixedCentredWindows_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("type");
 
-    QTest::newRow("entry window, fixed single") << "entry window" << QSize(471, 338) << int(Qt::Window);
-    QTest::newRow("about box, fixed dialog") << "about box" << QSize(416, 290) << int(Qt::Dialog);
-    QTest::newRow("exit window, fixed single") << "exit window" << QSize(741, 315) << int(Qt::Window);
+    QTest::newRow("entry window, fixed single") << Window::Entry << QSize(471, 338) << int(Qt::Window);
+    QTest::newRow("about box, fixed dialog") << Window::About << QSize(416, 290) << int(Qt::Dialog);
+    QTest::newRow("exit window, fixed single") << Window::Exit << QSize(741, 315) << int(Qt::Window);
 }
 
 void TestLayouts::fixedCentredWindows() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QSize, client);
     QFETCH(int, type);
 
@@ -342,35 +324,24 @@ void TestLayouts::fixedCentredWindows() {
 }
 
 void TestLayouts::textsAreNotClipped_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("banner") << "entry window"
-                            << "Label61";
-    QTest::newRow("description") << "entry window"
-                                 << "Label3";
-    QTest::newRow("co-brand offer") << "entry window"
-                                    << "lblCobrand";
-    QTest::newRow("full-brand offer") << "entry window"
-                                      << "lblFullBrand";
-    QTest::newRow("open button") << "entry window"
-                                 << "cmdOpen";
-    QTest::newRow("about paragraph") << "about box"
-                                     << "Label1";
-    QTest::newRow("about offer") << "about box"
-                                 << "Label3";
-    QTest::newRow("exit: support text") << "exit window"
-                                        << "Label2";
-    QTest::newRow("exit: visit button") << "exit window"
-                                        << "Check1";
-    QTest::newRow("exit: catalogue paragraph") << "exit window"
-                                               << "Label3";
-    QTest::newRow("exit: catalogue link") << "exit window"
-                                          << "lblGoToHome";
+    QTest::newRow("banner") << Window::Entry << "Label61";
+    QTest::newRow("description") << Window::Entry << "Label3";
+    QTest::newRow("co-brand offer") << Window::Entry << "lblCobrand";
+    QTest::newRow("full-brand offer") << Window::Entry << "lblFullBrand";
+    QTest::newRow("open button") << Window::Entry << "cmdOpen";
+    QTest::newRow("about paragraph") << Window::About << "Label1";
+    QTest::newRow("about offer") << Window::About << "Label3";
+    QTest::newRow("exit: support text") << Window::Exit << "Label2";
+    QTest::newRow("exit: visit button") << Window::Exit << "Check1";
+    QTest::newRow("exit: catalogue paragraph") << Window::Exit << "Label3";
+    QTest::newRow("exit: catalogue link") << Window::Exit << "lblGoToHome";
 }
 
 void TestLayouts::textsAreNotClipped() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, name);
 
     QWidget *w = control(openWindow(*app, window), name);
@@ -397,26 +368,20 @@ void TestLayouts::textsAreNotClipped() {
 }
 
 void TestLayouts::labelsSizedToText_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
 
-    QTest::newRow("Year") << "entry window"
-                          << "Label6" << QPoint(272, 48);
-    QTest::newRow("Date Of Birth") << "entry window"
-                                   << "Label2" << QPoint(8, 68);
-    QTest::newRow("Month") << "entry window"
-                           << "Label7" << QPoint(184, 48);
-    QTest::newRow("title") << "about box"
-                           << "Label2" << QPoint(64, 16);
-    QTest::newRow("home page link") << "about box"
-                                    << "lblHomePage" << QPoint(104, 168);
-    QTest::newRow("offer link") << "about box"
-                                << "lblCoBrand" << QPoint(240, 232);
+    QTest::newRow("Year") << Window::Entry << "Label6" << QPoint(272, 48);
+    QTest::newRow("Date Of Birth") << Window::Entry << "Label2" << QPoint(8, 68);
+    QTest::newRow("Month") << Window::Entry << "Label7" << QPoint(184, 48);
+    QTest::newRow("title") << Window::About << "Label2" << QPoint(64, 16);
+    QTest::newRow("home page link") << Window::About << "lblHomePage" << QPoint(104, 168);
+    QTest::newRow("offer link") << Window::About << "lblCoBrand" << QPoint(240, 232);
 }
 
 void TestLayouts::labelsSizedToText() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, name);
     QFETCH(QPoint, topLeft);
 
@@ -462,8 +427,7 @@ void TestLayouts::captionAmpersands() {
 }
 
 void TestLayouts::offerLabels() {
-    Ui::EntryWindow *ui =
-        static_cast<orva::EntryWindow *>(openWindow(*app, QStringLiteral("entry window")))->controls();
+    Ui::EntryWindow *ui = static_cast<orva::EntryWindow *>(openWindow(*app, Window::Entry))->controls();
     QCOMPARE(
         ui->cobrandLink->caption(),
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
@@ -539,29 +503,8 @@ void TestLayouts::aboutBoxKeysPressOk() {
     QCOMPARE(app->dialogs.modalWindows.size(), 1);
     QCOMPARE(presses, 1);
     QVERIFY(!stillShown);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.aboutDialog()); // unloaded, not just hidden
-}
-
-void TestLayouts::aboutBoxLinks_data() {
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("address");
-
-    QTest::newRow("home page") << "homePageLink" << orva::homePage();
-    QTest::newRow("full branding offer") << "detailsLink" << orva::siteBase() + "/help/fully-branded.html";
-}
-
-void TestLayouts::aboutBoxLinks() {
-    QFETCH(QString, link);
-    QFETCH(QString, address);
-
-    app->dialogs.whileModal = [&](QDialog *box) {
-        auto *label = box->findChild<orva::LinkLabel *>(link);
-        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(label, Qt::LeftButton);
-    };
-    app->session.showAbout();
-    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(address)});
 }
 
 void TestLayouts::frameRestoredClientArea() {
@@ -583,7 +526,7 @@ void TestLayouts::frameRestoredClientArea() {
 // does): where Verdana is missing they ask for DejaVu Sans by name, in the
 // sizes and weights the sheet gives.
 void TestLayouts::controlsAskForTheInstalledFamily() {
-    QWidget *entry = openWindow(*app, QStringLiteral("entry window"));
+    QWidget *entry = openWindow(*app, Window::Entry);
     const QWidget *line = control(entry, QStringLiteral("txtName"));
     QCOMPARE(line->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QCOMPARE(line->font().pointSizeF(), 8.25);
@@ -591,7 +534,7 @@ void TestLayouts::controlsAskForTheInstalledFamily() {
     QCOMPARE(box->font().family(), orva::installedFamily(QStringLiteral("Verdana")));
     QVERIFY(box->font().bold());
 
-    const QWidget *title = control(openWindow(*app, QStringLiteral("exit window")), QStringLiteral("Label1"));
+    const QWidget *title = control(openWindow(*app, Window::Exit), QStringLiteral("Label1"));
     QCOMPARE(title->font().family(), orva::installedFamily(QStringLiteral("MS Sans Serif")));
     QCOMPARE(title->font().pointSizeF(), 18.0);
 }

@@ -1,3 +1,4 @@
+#include "tests/support/NameRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -16,16 +17,13 @@
 
 namespace {
 
-const QString kOnlyLetters = QStringLiteral("Please Enter only Letters");
+using testing::focusIn;
+using testing::name::kOnlyLetters;
 
-bool focusIn(QWidget *window, QWidget *control) {
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    control->setFocus();
-    return QApplication::focusWidget() == control;
-}
+// How a text comes into the box.
+enum class Way { ShiftInsert, ContextMenu, Drop, MiddleClick };
+// The entry window's name box, or the exit window's.
+enum class Box { EntryName, ExitName };
 
 void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text) {
     QTest::sendKeyEvent(QTest::Press, target, key, text, modifiers);
@@ -79,129 +77,110 @@ QString textByAttributeRuns(QAccessibleTextInterface *text) {
 
 } // namespace
 
-class TestNameBox : public QObject {
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Box)
+
+class TestNameBox : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void textBroughtIn_data();
     void textBroughtIn();
-    void middleClickPastesTheSelection_data();
-    void middleClickPastesTheSelection();
+    void ctrlVIsARefusedKey();
     void screenReaderReadsTheWholeText_data();
     void screenReaderReadsTheWholeText();
 
 private:
-    std::unique_ptr<testing::ProgramRun> app;
+    void runStarted() override;
 };
 
-void TestNameBox::init() {
-    app = std::make_unique<testing::ProgramRun>();
+void TestNameBox::runStarted() {
     QGuiApplication::clipboard()->clear();
 }
 
-void TestNameBox::cleanup() {
-    app.reset();
-}
-
 void TestNameBox::textBroughtIn_data() {
-    QTest::addColumn<QString>("way");
+    QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown"); // the box held "ANN", caret at the end
-    QTest::addColumn<int>("refusals");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("refused");
 
-    for (const char *way : {"Shift+Insert", "context menu", "drop"}) {
-        const QString w = QString::fromLatin1(way);
-        QTest::newRow(qPrintable(w + ": small letters as capitals")) << w << " lee"
-                                                                     << "ANN LEE" << 0;
-        QTest::newRow(qPrintable(w + ": capitals as they are")) << w << " LEE"
-                                                                << "ANN LEE" << 0;
-        QTest::newRow(qPrintable(w + ": a digit refuses it all")) << w << "lee2"
-                                                                  << "ANN" << 1;
-        QTest::newRow(qPrintable(w + ": a line break refuses it all")) << w << " lee\n"
-                                                                       << "ANN" << 1;
-        QTest::newRow(qPrintable(w + ": an accented letter refuses it all"))
-            << w << QString::fromUtf8(" léé") << "ANN" << 1;
+    const std::pair<Way, const char *> ways[] = {{Way::ShiftInsert, "Shift+Insert"},
+                                                 {Way::ContextMenu, "context menu"},
+                                                 {Way::Drop, "drop"},
+                                                 {Way::MiddleClick, "middle click"}};
+    for (const auto &[way, wayName] : ways) {
+        for (const testing::name::TextRow &row : testing::name::textRows())
+            QTest::addRow("%s: %s", wayName, row.title) << way << row.text << row.kept << row.refused;
     }
-    // A Ctrl+letter is refused like any other, the clipboard untouched.
-    QTest::newRow("Ctrl+V is a refused key") << "Ctrl+V"
-                                             << " lee"
-                                             << "ANN" << 1;
 }
 
+// Brought in whole, the text is taken with its letters as capitals, or
+// refused with one message and the box left as it was.
 void TestNameBox::textBroughtIn() {
-    QFETCH(QString, way);
+    QFETCH(Way, way);
     QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QFETCH(int, refusals);
+    QFETCH(QString, kept);
+    QFETCH(int, refused);
 
+    // X11's selection; the end-to-end tests paste it with a real middle click.
+    if (way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste");
     orva::EntryWindow *entry = app->entry();
     QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
-    QGuiApplication::clipboard()->setText(text);
 
-    if (way == QLatin1String("Shift+Insert")) {
+    switch (way) {
+    case Way::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
         pressKey(box, Qt::Key_Insert, Qt::ShiftModifier, QString());
-    } else if (way == QLatin1String("Ctrl+V")) {
-        pressKey(box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-    } else if (way == QLatin1String("context menu")) {
+        break;
+    case Way::ContextMenu:
+        QGuiApplication::clipboard()->setText(text);
         pasteFromContextMenu(box);
-    } else {
-        QCOMPARE(drop(box, text), refusals == 0);
+        break;
+    case Way::Drop:
+        QCOMPARE(drop(box, text), refused == 0);
         QTest::qWait(0); // a refused drop is told once the drop is over
+        break;
+    case Way::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+        break;
     }
 
-    QCOMPARE(box->text(), shown);
-    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kOnlyLetters));
+    QCOMPARE(box->text(), refused ? QStringLiteral("ANN") : QStringLiteral("ANN") + kept);
+    QCOMPARE(app->dialogs.messageTexts(), QStringList(refused ? 1 : 0, kOnlyLetters));
 }
 
-void TestNameBox::middleClickPastesTheSelection_data() {
-    QTest::addColumn<QString>("selection");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("refusals");
-
-    QTest::newRow("small letters as capitals") << " lee"
-                                               << "ANN LEE" << 0;
-    QTest::newRow("a digit refuses it all") << " lee2"
-                                            << "ANN" << 1;
-}
-
-// X11's selection; the end-to-end tests paste it with a real middle click.
-void TestNameBox::middleClickPastesTheSelection() {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        QSKIP("this platform has no selection to paste");
-    QFETCH(QString, selection);
-    QFETCH(QString, shown);
-    QFETCH(int, refusals);
-
+// A Ctrl+letter is refused like any other key, the clipboard untouched.
+void TestNameBox::ctrlVIsARefusedKey() {
     orva::EntryWindow *entry = app->entry();
     QLineEdit *box = entry->controls()->nameEdit;
     QVERIFY(focusIn(entry, box));
     box->setText(QStringLiteral("ANN"));
-    QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" lee"));
 
-    QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
-    QCOMPARE(box->text(), shown);
-    QCOMPARE(app->dialogs.messageTexts(), QStringList(refusals, kOnlyLetters));
+    pressKey(box, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QCOMPARE(box->text(), QStringLiteral("ANN"));
+    QCOMPARE(app->dialogs.messageTexts(), QStringList{kOnlyLetters});
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" lee"));
 }
 
 void TestNameBox::screenReaderReadsTheWholeText_data() {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<Box>("box");
 
-    QTest::newRow("name box, typed") << "entry: txtName";
-    QTest::newRow("exit window's name box, its hint") << "exit: txtName";
+    QTest::newRow("name box, typed") << Box::EntryName;
+    QTest::newRow("exit window's name box, its hint") << Box::ExitName;
 }
 
 // Qt's line edits report an empty run of attributes at every offset; read
 // that way "ANN LEE" lost its last letter.
 void TestNameBox::screenReaderReadsTheWholeText() {
-    QFETCH(QString, box);
+    QFETCH(Box, box);
 
     QLineEdit *line = nullptr;
     QString expected;
-    if (box.startsWith(QLatin1String("entry"))) {
+    if (box == Box::EntryName) {
         orva::EntryWindow *entry = app->entry();
         line = entry->controls()->nameEdit;
         QVERIFY(focusIn(entry, line));
@@ -209,7 +188,7 @@ void TestNameBox::screenReaderReadsTheWholeText() {
         expected = QStringLiteral("ANN LEE");
     } else {
         app->entry()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::settle();
         QVERIFY(app->session.exitWindow());
         line = app->session.exitWindow()->controls()->yourNameEdit;
         expected = line->text();

@@ -40,20 +40,13 @@ QPoint pointInside(QTextEdit *rtb, const QString &text, bool last = false) {
     return rtb->cursorRect(inside).center() + QPoint(1, 0);
 }
 
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
-class TestReportDocument : public QObject {
+using testing::settle;
+
+class TestReportDocument : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void documentFromTheWindows();
     void reopeningBuildsTheSameDocument();
     void windowLayout();
@@ -66,16 +59,7 @@ private:
     orva::ReportView *showReport();
     // Opens the report document from the report view and runs `check` while it is open.
     void withDocument(const std::function<void(orva::ReportDocumentWindow *)> &check);
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestReportDocument::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestReportDocument::cleanup() {
-    app.reset();
-}
 
 orva::ReportView *TestReportDocument::showReport() {
     return app->showAnnLeeReport();

@@ -64,12 +64,14 @@ QStringList wholeReport() {
 
 } // namespace
 
-class TestReportPrint : public QObject {
+// What keeps a printout from being written.
+enum class Fault { SizeLimit, FullFileSystem, ReadOnlyEarlierPdf };
+Q_DECLARE_METATYPE(Fault)
+
+class TestReportPrint : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
     void print_data();
     void print();
     void failedPrintLeavesNoBrokenFile_data();
@@ -77,9 +79,9 @@ private Q_SLOTS:
     void missingModuleIsReported();
 
 private:
+    void runEnded() override;
     QString pdfInfo(const QString &pdf) const;
 
-    std::unique_ptr<testing::ProgramRun> app;
     QString pdftotext;
 };
 
@@ -96,12 +98,7 @@ void TestReportPrint::initTestCase() {
         QSKIP("pdftotext (poppler-utils) is not installed: the printed PDF cannot be read back");
 }
 
-void TestReportPrint::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestReportPrint::cleanup() {
-    app.reset();
+void TestReportPrint::runEnded() {
     orva::usePrinting(&orva::linkedPrinting());
 }
 
@@ -221,26 +218,26 @@ void TestReportPrint::print() {
 }
 
 void TestReportPrint::failedPrintLeavesNoBrokenFile_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<bool>("earlierPdf");
     QTest::addColumn<QString>("reason");
     const QString tooLarge = qt_error_string(EFBIG);
     const QString noSpace = qt_error_string(ENOSPC);
-    QTest::newRow("file-size limit, new file") << "limit" << false << tooLarge;
-    QTest::newRow("file-size limit, over an earlier PDF") << "limit" << true << tooLarge;
-    QTest::newRow("full file system, new file") << "full" << false << noSpace;
-    QTest::newRow("full file system, over an earlier PDF") << "full" << true << noSpace;
-    QTest::newRow("read-only earlier PDF") << "read-only" << true << "The file is read-only.";
+    QTest::newRow("file-size limit, new file") << Fault::SizeLimit << false << tooLarge;
+    QTest::newRow("file-size limit, over an earlier PDF") << Fault::SizeLimit << true << tooLarge;
+    QTest::newRow("full file system, new file") << Fault::FullFileSystem << false << noSpace;
+    QTest::newRow("full file system, over an earlier PDF") << Fault::FullFileSystem << true << noSpace;
+    QTest::newRow("read-only earlier PDF") << Fault::ReadOnlyEarlierPdf << true << "The file is read-only.";
 }
 
 void TestReportPrint::failedPrintLeavesNoBrokenFile() {
-    QFETCH(QString, kind);
+    QFETCH(Fault, fault);
     QFETCH(bool, earlierPdf);
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     std::unique_ptr<testing::FullFileSystem> full;
-    if (kind == "full") {
+    if (fault == Fault::FullFileSystem) {
         full = std::make_unique<testing::FullFileSystem>(folder.path());
         if (!full->mounted())
             QSKIP("no small file system can be mounted here (needs root)");
@@ -251,7 +248,7 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
     }
-    if (kind == "read-only")
+    if (fault == Fault::ReadOnlyEarlierPdf)
         QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     if (full)
         QVERIFY(full->fill());
@@ -268,7 +265,7 @@ void TestReportPrint::failedPrintLeavesNoBrokenFile() {
     {
         // Less room than the printout needs, without a full disk.
         std::unique_ptr<testing::FileSizeLimit> limit;
-        if (kind == "limit")
+        if (fault == Fault::SizeLimit)
             limit = std::make_unique<testing::FileSizeLimit>(earlier.size() + 100);
         window.controls()->printButton->click();
     }

@@ -1,6 +1,5 @@
 #include "engine/BirthData.h"
 #include "engine/SignReading.h"
-#include "engine/WebAddresses.h"
 #include "platform/Appearance.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
@@ -27,12 +26,6 @@ QRect twipsToPixels(int left, int top, int width, int height) {
 // the layout gives it.
 QRect insideRect(const QWidget *control) {
     return control->geometry().translated(-control->parentWidget()->contentsRect().topLeft());
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // What a report-view command leaves behind, to compare a button with its menu entry.
@@ -63,12 +56,11 @@ char *toString(const Outcome &o) {
 
 } // namespace
 
-class TestReportView : public QObject {
+using testing::settle;
+
+class TestReportView : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void layout_data();
     void layout();
     void look_data();
@@ -91,23 +83,12 @@ private Q_SLOTS:
     void backShowsEntriesAgain();
     void keys_data();
     void keys();
-    void links_data();
-    void links();
     void restoredFrameScrolls();
 
 private:
     orva::ReportView *showReport();
     Outcome outcome() const;
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestReportView::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestReportView::cleanup() {
-    app.reset();
-}
 
 // A report for ANN LEE, born 5 January 1980, shown the way the user gets it.
 orva::ReportView *TestReportView::showReport() {
@@ -484,8 +465,7 @@ void TestReportView::menuEntryMatchesButton() {
     settle();
     const Outcome byButton = outcome();
 
-    cleanup();
-    init();
+    restart();
     showReport();
     QAction *menuEntry = nullptr;
     QMenu *file = app->session.reportFrame()->menuBar()->actions().first()->menu();
@@ -554,38 +534,6 @@ void TestReportView::keys() {
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(clicks, QStringList{pressed});
-}
-
-void TestReportView::links_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("address");
-
-    const QString home = orva::homePage();
-    QTest::newRow("discussion board banner") << "discussionBanner" << home;
-    QTest::newRow("banner strip") << "discussionStrip" << home;
-    QTest::newRow("banner strip, Space") << "discussionStrip Space" << home;
-    QTest::newRow("learn more") << "websiteLink" << home;
-    QTest::newRow("co-brand") << "cobrandLink" << orva::siteBase() + "/help/co-brand.html";
-    QTest::newRow("full brand") << "fullBrandLink" << orva::siteBase() + "/help/fully-branded.html";
-}
-
-void TestReportView::links() {
-    QFETCH(QString, control);
-    QFETCH(QString, address);
-
-    // "<name> Space" presses Space on the focused control instead of clicking it.
-    const bool byKeyboard = control.endsWith(QStringLiteral(" Space"));
-    orva::ReportView *view = showReport();
-    QWidget *widget = view->findChild<QWidget *>(control.section(QLatin1Char(' '), 0, 0));
-    QVERIFY(widget);
-    QCOMPARE(widget->cursor().shape(), Qt::PointingHandCursor);
-    if (byKeyboard) {
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Space);
-    } else {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
-    }
-    QCOMPARE(app->desktop.openedUrls, QList<QUrl>{QUrl(address)});
 }
 
 void TestReportView::restoredFrameScrolls() {

@@ -2,6 +2,7 @@
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/FileNameRows.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestMain.h"
 #include "ui_EntryWindow.h"
@@ -46,14 +47,28 @@ QByteArray readFile(const QString &path) {
 bool runningAsRoot() {
     return ::geteuid() == 0;
 }
+// What stands in the way of a save over an earlier file.
+enum class Fault {
+    MissingFolder,
+    FolderInTheWay,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    NoWritePermission,
+    OwnerMayNotWrite,
+    WriteFailsAtOnce,
+    WriteFailsPartWay,
+    FullFileSystem,
+};
+// A file name the reader is pointed at that holds no readable report.
+enum class Unusable { Nonexistent, Folder, Unreadable, Pipe, Device, Huge };
 } // namespace
 
-class TestSavedReport : public QObject {
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Unusable)
+
+class TestSavedReport : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void saveWritesTheCapturedValues();
     void roundTrip_data();
     void roundTrip();
@@ -71,6 +86,8 @@ private Q_SLOTS:
     void openButtonAndMenuRunTheReader();
 
 private:
+    void runStarted() override;
+    void runEnded() override;
     orva::EntryWindow *entry();
     void choose(const QString &name, int day, const QString &month, int year);
     void makeReport(const QString &name, int day, const QString &month, int year);
@@ -81,19 +98,16 @@ private:
     QStringList entryState();
     void expectReportShown(const QString &sign);
 
-    std::unique_ptr<testing::ProgramRun> app;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<testing::FullFileSystem> fullFileSystem;
 };
 
-void TestSavedReport::init() {
-    app = std::make_unique<testing::ProgramRun>();
+void TestSavedReport::runStarted() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
 }
 
-void TestSavedReport::cleanup() {
-    app.reset();
+void TestSavedReport::runEnded() {
     fullFileSystem.reset();
     // Give back whatever a test took away, so the folder can be removed.
     for (const QFileInfo &info : QDir(dir->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
@@ -288,27 +302,31 @@ void TestSavedReport::openFile() {
 }
 
 void TestSavedReport::unusableFilesEndInTheNameMessage_data() {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"nonexistent", "folder", "unreadable", "pipe", "device", "huge"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<Unusable>("kind");
+    QTest::newRow("nonexistent") << Unusable::Nonexistent;
+    QTest::newRow("folder") << Unusable::Folder;
+    QTest::newRow("unreadable") << Unusable::Unreadable;
+    QTest::newRow("pipe") << Unusable::Pipe;
+    QTest::newRow("device") << Unusable::Device;
+    QTest::newRow("huge") << Unusable::Huge;
 }
 
 void TestSavedReport::unusableFilesEndInTheNameMessage() {
-    QFETCH(QString, kind);
+    QFETCH(Unusable, kind);
     const QString file = path(QStringLiteral("fixture.flo"));
     const QByteArray native = QFile::encodeName(file);
-    if (kind == "folder") {
+    if (kind == Unusable::Folder) {
         QVERIFY(QDir().mkdir(file));
-    } else if (kind == "unreadable") {
+    } else if (kind == Unusable::Unreadable) {
         writeFile(file, annFile());
         QVERIFY(::chmod(native.constData(), 0) == 0);
         if (runningAsRoot())
             QSKIP("root reads any file");
-    } else if (kind == "pipe") {
+    } else if (kind == Unusable::Pipe) {
         QVERIFY(::mkfifo(native.constData(), 0600) == 0); // nobody ever writes to it
-    } else if (kind == "device") {
+    } else if (kind == Unusable::Device) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
-    } else if (kind == "huge") {
+    } else if (kind == Unusable::Huge) {
         QFile big(file);
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(qint64(256) << 20)); // sparse: one endless line of zero bytes
@@ -323,15 +341,7 @@ void TestSavedReport::unusableFilesEndInTheNameMessage() {
 }
 
 void TestSavedReport::fileNameCheck_data() {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("x.flo") << "x.flo" << true;
-    QTest::newRow("no dot needed") << "reportflo" << true;
-    // What the save dialog writes, as typed, opens again.
-    QTest::newRow("upper case") << "x.FLO" << false;
-    QTest::newRow("mixed case") << "x.Flo" << false;
-    QTest::newRow("another extension") << "x.flo.txt" << false;
-    QTest::newRow("trailing space") << "x.flo " << false;
+    testing::filename::addRows();
 }
 
 void TestSavedReport::fileNameCheck() {
@@ -397,46 +407,64 @@ void TestSavedReport::cancelledDialogsDoNothing() {
 }
 
 void TestSavedReport::failedSaveKeepsEarlierFile_data() {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"missing folder", "folder in the way", "read-only file", "read-only folder",
-                             "file without write permission", "file its owner may not write",
-                             "write fails at once", "write fails part-way", "full file system"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<Fault>("fault");
+    QTest::newRow("missing folder") << Fault::MissingFolder;
+    QTest::newRow("folder in the way") << Fault::FolderInTheWay;
+    QTest::newRow("read-only file") << Fault::ReadOnlyFile;
+    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder;
+    QTest::newRow("file without write permission") << Fault::NoWritePermission;
+    QTest::newRow("file its owner may not write") << Fault::OwnerMayNotWrite;
+    QTest::newRow("write fails at once") << Fault::WriteFailsAtOnce;
+    QTest::newRow("write fails part-way") << Fault::WriteFailsPartWay;
+    QTest::newRow("full file system") << Fault::FullFileSystem;
 }
 
 void TestSavedReport::failedSaveKeepsEarlierFile() {
-    QFETCH(QString, kind);
+    QFETCH(Fault, fault);
     QString file = path(QStringLiteral("earlier.flo"));
     const QByteArray earlier = annFile();
-    if (kind == "missing folder") {
+    switch (fault) {
+    case Fault::MissingFolder:
         file = path(QStringLiteral("missing/earlier.flo"));
-    } else if (kind == "folder in the way") {
+        break;
+    case Fault::FolderInTheWay:
         QVERIFY(QDir().mkdir(file));
-    } else if (kind == "full file system") {
+        break;
+    case Fault::FullFileSystem:
         fullFileSystem = std::make_unique<testing::FullFileSystem>(dir->path());
         if (!fullFileSystem->mounted())
             QSKIP("no small file system can be mounted here (needs root)");
         writeFile(file, earlier);
         QVERIFY(fullFileSystem->fill());
-    } else {
+        break;
+    case Fault::WriteFailsAtOnce:
+    case Fault::WriteFailsPartWay:
+        writeFile(file, earlier);
+        break;
+    case Fault::ReadOnlyFile:
+    case Fault::ReadOnlyFolder:
+    case Fault::NoWritePermission:
+    case Fault::OwnerMayNotWrite: {
         writeFile(file, earlier);
         // Root may write anything, but a file or folder whose owner has no
         // write permission is read-only for root too.
-        const QString target = kind == "read-only folder" ? dir->path() : file;
-        const mode_t mode = kind == "read-only file"                 ? 0444
-                            : kind == "read-only folder"             ? 0555
-                            : kind == "file its owner may not write" ? 0464
-                                                                     : 0404;
+        const QString target = fault == Fault::ReadOnlyFolder ? dir->path() : file;
+        const mode_t mode = fault == Fault::ReadOnlyFile       ? 0444
+                            : fault == Fault::ReadOnlyFolder   ? 0555
+                            : fault == Fault::OwnerMayNotWrite ? 0464
+                                                               : 0404;
         QVERIFY(::chmod(QFile::encodeName(target).constData(), mode) == 0);
+        break;
+    }
     }
     const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
     const QFile::Permissions permissionsBefore = QFileInfo(file).permissions();
     makeReport(QStringLiteral("BOB"), 7, QStringLiteral("July"), 1999);
 
-    if (kind.startsWith(QStringLiteral("write fails"))) {
+    if (fault == Fault::WriteFailsAtOnce || fault == Fault::WriteFailsPartWay) {
         // As on a full disk, without needing one: the new file cannot grow
         // beyond a few bytes, less than the report.
-        testing::FileSizeLimit limit(kind == "write fails at once" ? 0 : 10);
+        testing::FileSizeLimit limit(fault == Fault::WriteFailsAtOnce ? 0 : 10);
         QVERIFY(limit.active());
         save(file);
     } else {

@@ -1,4 +1,3 @@
-#include "app/PlatformChoice.h"
 #include "app/Session.h"
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
@@ -54,12 +53,13 @@ struct RunningCopy {
 
 } // namespace
 
-class TestStartUp : public QObject {
+// What a running copy shows when a report is handed over to it.
+enum class Shown { Entry, Report, Exit };
+Q_DECLARE_METATYPE(Shown)
+
+class TestStartUp : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void secondCopyIsRefusedAndEnds();
     void withoutALockRunsUnguarded();
     void secondCopyWithReportHandsItOver_data();
@@ -74,8 +74,7 @@ private Q_SLOTS:
     void normalStartShowsOnlyTheEntryWindow();
     void iconComesRightAfterTheFirstPaint();
     void dueReminderComesBeforeTheEntryWindow();
-    void platformChoice_data();
-    void platformChoice();
+    void unstoredDateAsksOnlyOnce();
     void endClosesEverythingAndFlushes();
     void childPlacement_data();
     void childPlacement();
@@ -84,16 +83,7 @@ private Q_SLOTS:
 
 private:
     void showReport();
-    std::unique_ptr<testing::ProgramRun> app;
 };
-
-void TestStartUp::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestStartUp::cleanup() {
-    app.reset();
-}
 
 void TestStartUp::showReport() {
     orva::EntryWindow *entry = app->entry();
@@ -190,22 +180,22 @@ void TestStartUp::startWithReportOpensIt() {
 }
 
 void TestStartUp::runningCopyOpensHandedOverReport_data() {
-    QTest::addColumn<QString>("before"); // what the running copy shows
-    QTest::newRow("entry window") << "entry";
-    QTest::newRow("another reading") << "report";
-    QTest::newRow("exit window") << "exit";
+    QTest::addColumn<Shown>("before"); // what the running copy shows
+    QTest::newRow("entry window") << Shown::Entry;
+    QTest::newRow("another reading") << Shown::Report;
+    QTest::newRow("exit window") << Shown::Exit;
 }
 
 void TestStartUp::runningCopyOpensHandedOverReport() {
-    QFETCH(QString, before);
+    QFETCH(Shown, before);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bob.flo"));
     QCOMPARE(orva::writeReport(file, orva::BirthData{QStringLiteral("BOB"), 20, 7, 1975}), QString());
 
     app->entry();
-    if (before == QLatin1String("report")) {
+    if (before == Shown::Report) {
         showReport();
-    } else if (before == QLatin1String("exit")) {
+    } else if (before == Shown::Exit) {
         app->session.entryWindow()->close();
         QVERIFY(app->session.exitWindow()->isVisible());
     }
@@ -360,43 +350,23 @@ void TestStartUp::dueReminderComesBeforeTheEntryWindow() {
     QVERIFY(order.indexOf(entry->controls()->cobrandLink) > order.indexOf(entry->controls()->fullBrandLink));
 }
 
-void TestStartUp::platformChoice_data() {
-    QTest::addColumn<QByteArray>("chosen");
-    QTest::addColumn<QByteArray>("session");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("x11");
-    QTest::addColumn<QByteArray>("asked"); // empty: Qt's own choice stands
-
-    QTest::newRow("Wayland desktop with XWayland")
-        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray(":0")
-        << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland socket, no session type")
-        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray(":1")
-        << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland without X11")
-        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray();
-    QTest::newRow("user chose Wayland") << QByteArray("wayland") << QByteArray("wayland")
-                                        << QByteArray("wayland-0") << QByteArray(":0") << QByteArray();
-    QTest::newRow("X11 desktop") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0")
-                                 << QByteArray();
-    QTest::newRow("no desktop at all")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray() << QByteArray();
-}
-
-void TestStartUp::platformChoice() {
-    QFETCH(QByteArray, chosen);
-    QFETCH(QByteArray, session);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, x11);
-    QFETCH(QByteArray, asked);
-    QCOMPARE(orva::preferredPlatform({chosen, session, wayland, x11}), asked);
+// A date that could not be stored: the question comes once per start, not
+// again for the entry window that start-up then opens.
+void TestStartUp::unstoredDateAsksOnlyOnce() {
+    const QString key = QStringLiteral("Settings/") + orva::encodeText(QStringLiteral("ReminderDate"));
+    app->settings.store.insert(key, orva::encodeText(QStringLiteral("2026-11-12")));
+    app->settings.refuseWrites = true;
+    app->dialogs.messageAnswers.enqueue(QMessageBox::No);
+    QVERIFY(app->entry());
+    QCOMPARE(app->dialogs.messageTexts(),
+             QStringList{QStringLiteral("There maybe an update to this software available\r"
+                                        "Do you want to check for an update?")});
 }
 
 void TestStartUp::endClosesEverythingAndFlushes() {
     showReport();
     app->session.end();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QCOMPARE(app->endCount, 1);
     QVERIFY(app->settings.flushCount >= 1);
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -432,8 +402,7 @@ void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
     QCOMPARE(frame->subWindow()->pos().y(), 3); // 40 twips
 
     app->session.reportView()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.reportView());
     QVERIFY(!app->session.reportFrame());
 }
@@ -441,7 +410,7 @@ void TestStartUp::frameLivesExactlyAsLongAsTheReportView() {
 void TestStartUp::frameCloseBoxUnloadsTheReportViewFirst() {
     showReport();
     app->session.reportFrame()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing::settle();
     QVERIFY(!app->session.reportView());
     QVERIFY(!app->session.reportFrame());
     orva::ExitWindow *exitWindow = app->session.exitWindow();

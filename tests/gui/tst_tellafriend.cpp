@@ -1,5 +1,6 @@
 #include "engine/WebAddresses.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ReferralRows.h"
 #include "tests/support/TestMain.h"
 #include "ui_ExitWindow.h"
 #include "windows/ExitWindow/ExitWindow.h"
@@ -7,23 +8,22 @@
 #include <QScopeGuard>
 #include <QUrlQuery>
 
+using namespace testing::referral;
+
 namespace {
-const QString kDistinct = QStringLiteral("Please Enter Distinct Email Addresses");
-const QString kProper = QStringLiteral("Please Enter Proper Email Address");
-const QString kName = QStringLiteral("Please Enter Your Name");
-const QString kMessage = QStringLiteral("Please Enter Your Message");
-const QString kFriendName = QStringLiteral("Please Enter Your Friend's Name");
 const QString kNoSpace = QStringLiteral("Email Address Cannot Contain Space");
-// What the hidden message box holds until someone edits it.
-const QString kUntouched = QStringLiteral("Your Message\n");
+// The untouched message as its box shows it.
+const QString kUntouchedBox = QStringLiteral("Your Message\n");
+
+// A captured text as the user types it into the message box.
+QString asTyped(const QString &message) {
+    return QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 } // namespace
 
-class TestTellAFriend : public QObject {
+class TestTellAFriend : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void untouchedFormAsksForProperAddress();
     void submitChecks_data();
     void submitChecks();
@@ -38,18 +38,17 @@ private Q_SLOTS:
     void requestAddress();
 
 private:
+    void runStarted() override;
     void fill(const QString &name, const QString &email, const QString &message, const QString &friendName,
               const QString &friendEmail);
     void press();
     void expectRefusal(const QString &text);
 
-    std::unique_ptr<testing::ProgramRun> app;
     orva::ExitWindow *window = nullptr;
     Ui::ExitWindow *ui = nullptr;
 };
 
-void TestTellAFriend::init() {
-    app = std::make_unique<testing::ProgramRun>();
+void TestTellAFriend::runStarted() {
     app->session.showExitWindow();
     window = app->session.exitWindow();
     QVERIFY(window);
@@ -57,15 +56,11 @@ void TestTellAFriend::init() {
     ui = window->controls();
 }
 
-void TestTellAFriend::cleanup() {
-    app.reset();
-}
-
 void TestTellAFriend::fill(const QString &name, const QString &email, const QString &message,
                            const QString &friendName, const QString &friendEmail) {
     ui->yourNameEdit->setText(name);
     ui->yourEmailEdit->setText(email);
-    ui->messageEdit->setPlainText(message);
+    ui->messageEdit->setPlainText(asTyped(message));
     ui->friendNameEdit->setText(friendName);
     ui->friendEmailEdit->setText(friendEmail);
 }
@@ -86,69 +81,20 @@ void TestTellAFriend::untouchedFormAsksForProperAddress() {
     press();
     expectRefusal(kProper);
     QCOMPARE(ui->yourNameEdit->text(), QStringLiteral("Your Name"));
-    QCOMPARE(ui->messageEdit->toPlainText(), kUntouched);
+    QCOMPARE(ui->messageEdit->toPlainText(), kUntouchedBox);
 }
 
 void TestTellAFriend::submitChecks_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("email");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("friendName");
-    QTest::addColumn<QString>("friendEmail");
-    QTest::addColumn<QString>("refusal"); // empty: the request is opened
-
+    addCheckRows();
+    // What the form adds: outer spaces go before the checks.
     const QString a = QStringLiteral("ann@mail.example");
     const QString b = QStringLiteral("bob@mail.example");
-    QTest::newRow("same address beats every other check") << "Your Name" << a << ""
-                                                          << "Friend's Name" << a << kDistinct;
     QTest::newRow("same once outer spaces are gone") << "ANN"
                                                      << "  " + a + " "
                                                      << "Hi"
                                                      << "BOB" << a << kDistinct;
-    QTest::newRow("same text without @ is still 'distinct' first") << "ANN"
-                                                                   << "x"
-                                                                   << "Hi"
-                                                                   << "BOB"
-                                                                   << "x" << kDistinct;
-    QTest::newRow("capitals make addresses distinct") << "ANN"
-                                                      << "Ann@Mail.example"
-                                                      << "Hi"
-                                                      << "BOB"
-                                                      << "ann@mail.example"
-                                                      << "";
-    QTest::newRow("sender without @") << "ANN"
-                                      << "ann.mail.example"
-                                      << "Hi"
-                                      << "BOB" << b << kProper;
-    QTest::newRow("friend without @") << "ANN" << a << "Hi"
-                                      << "BOB"
-                                      << "bob.mail.example" << kProper;
-    QTest::newRow("sender without .") << "ANN"
-                                      << "ann@mail"
-                                      << "Hi"
-                                      << "BOB" << b << kProper;
-    QTest::newRow("friend without .") << "ANN" << a << "Hi"
-                                      << "BOB"
-                                      << "bob@mail" << kProper;
-    QTest::newRow("dot before @ passes") << "ANN"
-                                         << "a.b@c"
-                                         << "Hi"
-                                         << "BOB" << b << "";
-    QTest::newRow("name at its hint") << "Your Name" << a << "Hi"
-                                      << "BOB" << b << kName;
     QTest::newRow("name of spaces only") << "   " << a << "Hi"
                                          << "BOB" << b << kName;
-    QTest::newRow("message at its hint") << "ANN" << a << "Your Message"
-                                         << "BOB" << b << kMessage;
-    QTest::newRow("message empty") << "ANN" << a << ""
-                                   << "BOB" << b << kMessage;
-    QTest::newRow("untouched message passes") << "ANN" << a << kUntouched << "BOB" << b << "";
-    QTest::newRow("friend's name at its hint") << "ANN" << a << "Hi"
-                                               << "Friend's Name" << b << kFriendName;
-    QTest::newRow("name is asked before friend's name") << "" << a << "Hi"
-                                                        << "" << b << kName;
-    QTest::newRow("message is asked before friend's name") << "ANN" << a << ""
-                                                           << "" << b << kMessage;
 }
 
 void TestTellAFriend::submitChecks() {
@@ -170,7 +116,7 @@ void TestTellAFriend::submitChecks() {
     // Nothing the user typed is touched by a check.
     QCOMPARE(ui->yourNameEdit->text(), name);
     QCOMPARE(ui->yourEmailEdit->text(), email);
-    QCOMPARE(ui->messageEdit->toPlainText(), message);
+    QCOMPARE(ui->messageEdit->toPlainText(), asTyped(message));
     QVERIFY(window->isVisible());
     QCOMPARE(app->endCount, 0);
 }
@@ -281,9 +227,9 @@ void TestTellAFriend::messageBoxHint() {
     auto leave = [this] { ui->exitButton->setFocus(Qt::TabFocusReason); };
 
     box->setFocus(Qt::TabFocusReason);
-    QCOMPARE(box->toPlainText(), kUntouched); // the line break keeps it from matching the hint
+    QCOMPARE(box->toPlainText(), kUntouchedBox); // the line break keeps it from matching the hint
     leave();
-    QCOMPARE(box->toPlainText(), kUntouched);
+    QCOMPARE(box->toPlainText(), kUntouchedBox);
 
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -312,7 +258,9 @@ void TestTellAFriend::spaceFilter() {
     QVERIFY(edit);
     edit->setFocus(Qt::TabFocusReason);
     // A real message box takes the focus away while it is up.
-    app->dialogs.onMessage = [this](const testing::ScriptedDialogs::Message &) { ui->exitButton->setFocus(); };
+    app->dialogs.onMessage = [this](const testing::ScriptedDialogs::Message &) {
+        ui->exitButton->setFocus();
+    };
 
     QTest::keyClicks(edit, QStringLiteral("a b@c"));
     QCOMPARE(edit->text(), QStringLiteral("ab@c"));
@@ -327,55 +275,15 @@ void TestTellAFriend::spaceFilter() {
 }
 
 void TestTellAFriend::requestAddress_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("email");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("friendName");
-    QTest::addColumn<QString>("friendEmail");
-    QTest::addColumn<QByteArray>("query"); // up to "&taf6="
-
-    QTest::newRow("plain") << "ANN"
-                           << "ann@mail.example"
-                           << "Hello"
-                           << "BOB"
-                           << "bob@mail.example"
-                           << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Hello&taf4=BOB"
-                                         "&taf5=bob%40mail.example");
-    QTest::newRow("untouched message")
-        << "ANN"
-        << "ann@mail.example" << kUntouched << "BOB"
-        << "bob@mail.example"
-        << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Your%20Message%0D%0A"
-                      "&taf4=BOB&taf5=bob%40mail.example");
-    QTest::newRow("two-line message")
-        << "ANN"
-        << "ann@mail.example"
-        << "Hi Bob,\nTry this."
-        << "BOB"
-        << "bob@mail.example"
-        << QByteArray("taf1=ANN&taf2=ann%40mail.example&taf3=Hi%20Bob%2C%0D%0ATry%20this."
-                      "&taf4=BOB&taf5=bob%40mail.example");
-    QTest::newRow("ampersand, equals and hash stay inside their value")
-        << "Ann & Co"
-        << "ann@mail.example"
-        << "a=b #1"
-        << "BOB&taf6=x"
-        << "bob@mail.example"
-        << QByteArray("taf1=Ann%20%26%20Co&taf2=ann%40mail.example&taf3=a%3Db%20%231&taf4=BOB%26taf6%3Dx"
-                      "&taf5=bob%40mail.example");
-    QTest::newRow("outer spaces go, plus and percent are kept")
-        << "  Ann  "
-        << " ann+tag@mail.example "
-        << "100%"
-        << "BOB"
-        << "bob@mail.example"
-        << QByteArray("taf1=Ann&taf2=ann%2Btag%40mail.example&taf3=100%25&taf4=BOB&taf5=bob%40mail.example");
-    QTest::newRow("non-ASCII as UTF-8") << QString::fromUtf8("Zoë") << "ann@mail.example"
-                                        << "Hi"
-                                        << "BOB"
-                                        << "bob@mail.example"
-                                        << QByteArray("taf1=Zo%C3%AB&taf2=ann%40mail.example&taf3=Hi&taf4=BOB"
-                                                      "&taf5=bob%40mail.example");
+    addAddressRows();
+    QTest::newRow("outer spaces go") << "  Ann  "
+                                     << " ann+tag@mail.example "
+                                     << "100%"
+                                     << "BOB"
+                                     << "bob@mail.example"
+                                     << QByteArray(
+                                            "taf1=Ann&taf2=ann%2Btag%40mail.example&taf3=100%25&taf4=BOB"
+                                            "&taf5=bob%40mail.example");
 }
 
 void TestTellAFriend::requestAddress() {

@@ -8,7 +8,11 @@
 #include "windows/ReportView/ReportView.h"
 
 #include <QApplication>
+#include <QObject>
 #include <QPointer>
+#include <QTest>
+
+#include <memory>
 
 namespace testing {
 
@@ -74,6 +78,53 @@ struct ProgramRun {
 private:
     bool m_started = false;
     QList<QPointer<QWidget>> m_own;
+};
+
+// Lets what is queued happen: posted events first, then the deletions they
+// asked for, twice, as a deletion may queue more of both.
+inline void settle() {
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Shows `window` as the active window with the focus on `control`.
+inline bool focusIn(QWidget *window, QWidget *control) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    control->setFocus();
+    return QApplication::focusWidget() == control;
+}
+
+// The base of the window tests: each test function gets a fresh run of the
+// program in `app`, and every window of it is gone before the next.
+class ProgramTest : public QObject {
+    Q_OBJECT
+protected:
+    // What a test adds around each run: after it is made, after it is gone.
+    virtual void runStarted() {}
+    virtual void runEnded() {}
+
+    // A second run within one test function, after the first is gone.
+    void restart() {
+        app.reset();
+        app = std::make_unique<ProgramRun>();
+    }
+
+    std::unique_ptr<ProgramRun> app;
+
+private Q_SLOTS:
+    void init() {
+        app = std::make_unique<ProgramRun>();
+        runStarted();
+    }
+    void cleanup() {
+        app.reset();
+        runEnded();
+    }
 };
 
 } // namespace testing

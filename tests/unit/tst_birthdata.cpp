@@ -1,13 +1,10 @@
 #include "engine/BirthData.h"
 #include "engine/Report.h"
+#include "tests/support/EntryRows.h"
 
 #include <QTest>
 
-namespace {
-const QString kEnterName = QStringLiteral("Please Enter  Your Name !");
-const QString kFebruary = QStringLiteral("Please Enter Correct Date Or Month!");
-const QString kThirtyDays = QStringLiteral("Please Enter Correct Date Or Month !");
-} // namespace
+using namespace testing::entry;
 
 class TestBirthData : public QObject {
     Q_OBJECT
@@ -21,21 +18,7 @@ private Q_SLOTS:
 };
 
 void TestBirthData::checkEntry_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("year");
-    QTest::addColumn<QString>("refusal"); // empty: accepted
-    QTest::addColumn<bool>("focusName");
-
-    QTest::newRow("empty name") << "" << 5 << 1 << 1980 << kEnterName << true;
-    QTest::newRow("empty name beats a bad date") << "" << 31 << 4 << 1980 << kEnterName << true;
-    QTest::newRow("spaces-only name passes") << "   " << 5 << 1 << 1980 << "" << false;
-    QTest::newRow("29 Feb 1900 never existed") << "ANN" << 29 << 2 << 1900 << kFebruary << false;
-    QTest::newRow("29 Feb 2000") << "ANN" << 29 << 2 << 2000 << "" << false;
-    QTest::newRow("30 Feb leap year") << "ANN" << 30 << 2 << 2000 << kFebruary << false;
-    QTest::newRow("31 June") << "ANN" << 31 << 6 << 1980 << kThirtyDays << false;
-    QTest::newRow("31 July") << "ANN" << 31 << 7 << 1980 << "" << false;
+    addCheckRows();
 }
 
 void TestBirthData::checkEntry() {

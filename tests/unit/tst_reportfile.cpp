@@ -1,5 +1,6 @@
 #include "files/Cp1252.h"
 #include "files/ReportFile.h"
+#include "tests/support/FileNameRows.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void lines();
     void chunkedReadingSplitsAlike_data();
     void chunkedReadingSplitsAlike();
+    void reportName_data();
+    void reportName();
 };
 
 void TestLineCodec::codePage_data() {
@@ -171,6 +174,19 @@ void TestLineCodec::chunkedReadingSplitsAlike() {
     const QStringList expected = {QStringLiteral("a"), QString(), QStringLiteral("bc"), QString()};
     QCOMPARE(orva::readLines(device, limits, chunk), expected);
     QCOMPARE(orva::decodeLines(data, limits), expected);
+}
+
+void TestLineCodec::reportName_data() {
+    testing::filename::addRows();
+    QTest::newRow("in a folder") << "/home/ann/x.flo" << true;
+    QTest::newRow("a folder named like a report") << "/home/ann.flo/x.txt" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TestLineCodec::reportName() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, accepted);
+    QCOMPARE(orva::hasReportName(fileName), accepted);
 }
 
 QTEST_APPLESS_MAIN(TestLineCodec)

@@ -1,11 +1,12 @@
 #include "platform/RunningCopy.h"
-#include "tests/support/TestMain.h"
+#include "tests/support/PrivatePaths.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <atomic>
 #include <cstring>
@@ -263,8 +264,8 @@ void TestRunningCopy::lockAndSocketStayOutOfSharedFolders() {
     QStringList opened;
     running.acceptHandOvers([&](const QString &path) { opened.append(path); });
 
-    const QString cacheFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/" ORVA_EXECUTABLE);
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                QStringLiteral("/" ORVA_EXECUTABLE);
     const QStringList inCache =
         QDir(cacheFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(inCache, QStringList({ORVA_EXECUTABLE ".lock", ORVA_EXECUTABLE ".socket"}));
@@ -281,5 +282,5 @@ void TestRunningCopy::lockAndSocketStayOutOfSharedFolders() {
     QVERIFY(handed);
 }
 
-ORVA_TEST_MAIN(TestRunningCopy)
+ORVA_GUILESS_TEST_MAIN(TestRunningCopy)
 #include "tst_runningcopy.moc"

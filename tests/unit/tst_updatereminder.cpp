@@ -3,14 +3,15 @@
 #include "files/Cp1252.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/TestMain.h"
+#include "tests/support/PrivatePaths.h"
+#include "tests/support/ScriptedSeam.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 const QString kQuestion = QStringLiteral("There maybe an update to this software available\r"
@@ -56,7 +57,6 @@ private Q_SLOTS:
     void keyAndValueAreStoredEncoded();
     void realSettingsReachTheDisk();
     void settingsLockLeftBehindNeverBlocks();
-    void unstoredDateAsksOnlyOnce();
 };
 
 void TestUpdateReminder::initTestCase() {
@@ -208,16 +208,5 @@ void TestUpdateReminder::settingsLockLeftBehindNeverBlocks() {
     QFile::remove(settingsFile());
 }
 
-// A date that could not be stored: the question comes once per start, not
-// again for the entry window that start-up then opens.
-void TestUpdateReminder::unstoredDateAsksOnlyOnce() {
-    testing::ProgramRun run;
-    run.settings.store.insert(storeKey(), stored(kToday.addDays(-30)));
-    run.settings.refuseWrites = true;
-    run.dialogs.messageAnswers.enqueue(QMessageBox::No);
-    QVERIFY(run.entry());
-    QCOMPARE(run.dialogs.messageTexts(), QStringList{kQuestion});
-}
-
-ORVA_TEST_MAIN(TestUpdateReminder)
+ORVA_GUILESS_TEST_MAIN(TestUpdateReminder)
 #include "tst_updatereminder.moc"
