@@ -52,30 +52,38 @@ void TestPlacement::placementFor() {
     QCOMPARE(orva::placementFor(frame, available), expected);
 }
 
+enum class FixedWindow { Entry, Document, Exit, About };
+
 void TestPlacement::fixedWindowsOpenOnScreen_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<FixedWindow>("window");
     QTest::addColumn<bool>("dialog");
-    QTest::newRow("entry window") << QStringLiteral("entry") << false;
-    QTest::newRow("report document") << QStringLiteral("document") << false;
-    QTest::newRow("exit window") << QStringLiteral("exit") << false;
-    QTest::newRow("about box") << QStringLiteral("about") << true;
+    QTest::newRow("entry window") << FixedWindow::Entry << false;
+    QTest::newRow("report document") << FixedWindow::Document << false;
+    QTest::newRow("exit window") << FixedWindow::Exit << false;
+    QTest::newRow("about box") << FixedWindow::About << true;
 }
 
 void TestPlacement::fixedWindowsOpenOnScreen() {
-    QFETCH(QString, window);
+    QFETCH(FixedWindow, window);
     QFETCH(bool, dialog);
     testing::ProgramRun run;
     QWidget *shown = nullptr;
-    if (window == QLatin1String("entry")) {
+    switch (window) {
+    case FixedWindow::Entry:
         shown = run.own(new orva::EntryWindow(run.dialogs, run.desktop));
-    } else if (window == QLatin1String("document")) {
+        break;
+    case FixedWindow::Document: {
         const std::optional<orva::Report> report = orva::reportFor({QStringLiteral("ANN LEE"), 5, 1, 1980});
         QVERIFY(report);
         shown = run.own(new orva::ReportDocumentWindow(run.dialogs, run.desktop, *report));
-    } else if (window == QLatin1String("exit")) {
+        break;
+    }
+    case FixedWindow::Exit:
         shown = run.own(new orva::ExitWindow(run.dialogs, run.desktop, run.clock));
-    } else {
+        break;
+    case FixedWindow::About:
         shown = run.own(new orva::AboutDialog(run.desktop));
+        break;
     }
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
