@@ -6,6 +6,7 @@
 #include "ui_ExitWindow.h"
 #include "ui_ReportView.h"
 #include "windows/ExitWindow/ExitWindow.h"
+#include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -71,6 +72,12 @@ QWidget *TestFocusMarks::control(const QString &window, const QString &name) {
     if (window == QLatin1String("exit")) {
         app->showAnnLeeReport()->controls()->exitButton->click();
         top = app->controller.exitWindow();
+    } else if (window == QLatin1String("report")) {
+        top = app->showAnnLeeReport();
+    } else if (window == QLatin1String("document")) {
+        app->seam.keepModalOpen = true;
+        app->showAnnLeeReport()->controls()->printButton->click();
+        top = app->controller.documentWindow();
     }
     top->show();
     if (!QTest::qWaitForWindowExposed(top))
@@ -82,30 +89,24 @@ void TestFocusMarks::markIsSeenAtAGlance_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("elsewhere");
-    QTest::newRow("name box") << "entry"
-                              << "nameEdit"
-                              << "reportButton";
-    QTest::newRow("day list") << "entry"
-                              << "dayList"
-                              << "nameEdit";
-    QTest::newRow("month list") << "entry"
-                                << "monthList"
-                                << "nameEdit";
-    QTest::newRow("year list") << "entry"
-                               << "yearList"
-                               << "nameEdit";
-    QTest::newRow("push button") << "entry"
-                                 << "reportButton"
-                                 << "nameEdit";
-    QTest::newRow("open button") << "entry"
-                                 << "openButton"
-                                 << "nameEdit";
-    QTest::newRow("button drawn by the window") << "exit"
-                                                << "visitButton"
-                                                << "exitButton";
-    QTest::newRow("button in a dark box") << "exit"
-                                          << "referButton"
-                                          << "visitButton";
+    // Row, window, control, another control of that window to take the focus.
+    const char *const rows[][4] = {
+        {"name box", "entry", "nameEdit", "reportButton"},
+        {"day list", "entry", "dayList", "nameEdit"},
+        {"month list", "entry", "monthList", "nameEdit"},
+        {"year list", "entry", "yearList", "nameEdit"},
+        {"push button", "entry", "reportButton", "nameEdit"},
+        {"open button", "entry", "openButton", "nameEdit"},
+        {"button drawn by the window", "exit", "visitButton", "exitButton"},
+        {"button in a dark box", "exit", "referButton", "visitButton"},
+        {"box in a dark box", "exit", "yourNameEdit", "visitButton"},
+        {"icon", "exit", "programIcon", "visitButton"},
+        {"reading strip", "report", "sunSignStrip", "printButton"},
+        {"report text", "document", "reportText", "printButton"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2])
+                              << QString::fromLatin1(row[3]);
 }
 
 // Focused and unfocused differ along at least half the control's outline (a
