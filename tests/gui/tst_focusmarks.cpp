@@ -5,6 +5,7 @@
 #include "ui_EntryWindow.h"
 #include "ui_ExitWindow.h"
 #include "ui_ReportView.h"
+#include "windows/AboutDialog/AboutDialog.h"
 #include "windows/ExitWindow/ExitWindow.h"
 #include "windows/ReportDocumentWindow/ReportDocumentWindow.h"
 
@@ -72,6 +73,8 @@ QWidget *TestFocusMarks::control(const QString &window, const QString &name) {
     if (window == QLatin1String("exit")) {
         app->showAnnLeeReport()->controls()->exitButton->click();
         top = app->controller.exitWindow();
+    } else if (window == QLatin1String("about")) {
+        top = app->own(new orva::AboutDialog(app->seam));
     } else if (window == QLatin1String("report")) {
         top = app->showAnnLeeReport();
     } else if (window == QLatin1String("document")) {
@@ -101,6 +104,7 @@ void TestFocusMarks::markIsSeenAtAGlance_data() {
         {"button in a dark box", "exit", "referButton", "visitButton"},
         {"box in a dark box", "exit", "yourNameEdit", "visitButton"},
         {"icon", "exit", "programIcon", "visitButton"},
+        {"about box's icon", "about", "programIcon", "okButton"},
         {"reading strip", "report", "sunSignStrip", "printButton"},
         {"report text", "document", "reportText", "printButton"},
     };
