@@ -8,7 +8,7 @@
 namespace orva {
 
 // The application's style: the desktop's own style (or the one given with
-// -style), with two differences that change no pixel.
+// -style), with two differences that change no pixel and a plainer focus mark.
 //
 // 1. A control is drawn with a lasting palette of the same colours as the one
 //    it comes with. Style sheets hand the style a freshly made palette for
