@@ -1,5 +1,6 @@
 #include "platform/ProgramStyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -121,6 +122,10 @@ QPalette ProgramStyle::lasting(const QPalette &palette) const {
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                  const QWidget *widget) const {
+    if (element == PE_FrameFocusRect && option && !qobject_cast<const QAbstractItemView *>(widget)) {
+        drawFocusMark(option, painter);
+        return;
+    }
     const auto draw = [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); };
     if (!option || !drawAnyCopy(
                        option, [this](const QPalette &p) { return lasting(p); }, draw))
@@ -133,6 +138,12 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
     if (!option || !drawAnyCopy(
                        option, [this](const QPalette &p) { return lasting(p); }, draw))
         draw(option);
+    // The base style marks a focused button with its own outline only.
+    if (element == CE_PushButton && option && (option->state & State_HasFocus)) {
+        QStyleOption ring(*option);
+        ring.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+        drawFocusMark(&ring, painter);
+    }
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
@@ -143,6 +154,21 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (!option || !drawComplexCopy(
                        option, [this](const QPalette &p) { return lasting(p); }, draw))
         draw(option);
+}
+
+void ProgramStyle::drawFocusMark(const QStyleOption *option, QPainter *painter) {
+    // Black on the light faces, white on the dark ones: at least 3:1 either way.
+    const QColor face = option->palette.color(QPalette::Button);
+    const QColor mark = face.lightnessF() >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    const QRect ring = option->rect.adjusted(-1, -1, 1, 1);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(mark);
+    painter->drawRect(ring.left(), ring.top(), ring.width(), kFocusMarkWidth);
+    painter->drawRect(ring.left(), ring.bottom() - kFocusMarkWidth + 1, ring.width(), kFocusMarkWidth);
+    painter->drawRect(ring.left(), ring.top(), kFocusMarkWidth, ring.height());
+    painter->drawRect(ring.right() - kFocusMarkWidth + 1, ring.top(), kFocusMarkWidth, ring.height());
+    painter->restore();
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,

@@ -8,7 +8,7 @@
 namespace orva {
 
 // The application's style: the desktop's own style (or the one given with
-// -style), with two differences that change no pixel.
+// -style), with two differences that change no pixel and a plainer focus mark.
 //
 // 1. A control is drawn with a lasting palette of the same colours as the one
 //    it comes with. Style sheets hand the style a freshly made palette for
@@ -24,6 +24,9 @@ namespace orva {
 //    is first drawn. Every menu bar asks for it as it is made, and reading it
 //    loads all image format plugins, although our windows are wide enough
 //    never to show the button.
+// 3. The focus mark is a solid ring, kFocusMarkWidth pixels wide, just around
+//    where the base style would draw its dotted one: the faint native mark was
+//    hard to find on the program's colours. Item views keep theirs.
 class ProgramStyle final : public QProxyStyle {
 public:
     // Wraps `base` (owned), or the application's default style when null.
@@ -44,7 +47,11 @@ public:
     static constexpr std::size_t kHeldPalettes = 32;
     std::size_t heldPalettes() const { return m_palettes.size(); }
 
+    static constexpr int kFocusMarkWidth = 2;
+
 private:
+    static void drawFocusMark(const QStyleOption *option, QPainter *painter);
+
     mutable std::deque<QPalette> m_palettes;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ProgramStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void equalColoursGiveOneLastingPalette();
     void keepsABoundedNumber();
     void overflowArrowKeepsItsDirection();
+    void focusMarkIsASolidRing_data();
+    void focusMarkIsASolidRing();
 };
 
 // What a style sheet does on every paint: a new palette of the same colours.
@@ -64,6 +67,42 @@ void TestProgramStyle::overflowArrowKeepsItsDirection() {
                                     .toImage();
         QCOMPARE(deferred.pixmap(16).toImage(), expected);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
+void TestProgramStyle::focusMarkIsASolidRing_data() {
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("mark");
+    QTest::newRow("light button") << QColor(0xC0, 0xC0, 0xC0) << QColor(Qt::black);
+    QTest::newRow("layout blue") << QColor(0x80, 0x80, 0xFF) << QColor(Qt::black);
+    QTest::newRow("dark blue") << QColor(0x00, 0x00, 0x80) << QColor(Qt::white);
+}
+
+// Drawn around the rectangle the base style would mark, two pixels wide all
+// the way round, and nothing inside it.
+void TestProgramStyle::focusMarkIsASolidRing() {
+    QFETCH(QColor, face);
+    QFETCH(QColor, mark);
+    orva::ProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(face);
+    QStyleOptionFocusRect option;
+    option.rect = QRect(10, 10, 40, 20);
+    option.palette = made(face);
+    option.state = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    {
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter);
+    }
+    const QRect outer = option.rect.adjusted(-1, -1, 1, 1);
+    const QRect inner =
+        outer.adjusted(orva::ProgramStyle::kFocusMarkWidth, orva::ProgramStyle::kFocusMarkWidth,
+                       -orva::ProgramStyle::kFocusMarkWidth, -orva::ProgramStyle::kFocusMarkWidth);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool onRing = outer.contains(x, y) && !inner.contains(x, y);
+            QCOMPARE(QColor(image.pixel(x, y)), onRing ? mark : face);
+        }
     }
 }
 
