@@ -45,42 +45,38 @@ void focus(QWidget *control) {
 
 } // namespace
 
-class TestFocusMarks : public QObject {
+class TestFocusMarks : public testing::ProgramTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
-    void cleanup();
     void markIsSeenAtAGlance_data();
     void markIsSeenAtAGlance();
     void dateListsAreFlatInTheLayoutColour();
 
 private:
-    QWidget *control(const QString &window, const QString &name);
-
-    std::unique_ptr<testing::ProgramRun> app;
+    enum class Window { Entry, Exit, About, Report, Document };
+    QWidget *control(Window window, const QString &name);
 };
 
-void TestFocusMarks::init() {
-    app = std::make_unique<testing::ProgramRun>();
-}
-
-void TestFocusMarks::cleanup() {
-    app.reset();
-}
-
-QWidget *TestFocusMarks::control(const QString &window, const QString &name) {
+QWidget *TestFocusMarks::control(Window window, const QString &name) {
     QWidget *top = app->entry();
-    if (window == QLatin1String("exit")) {
+    switch (window) {
+    case Window::Entry:
+        break;
+    case Window::Exit:
         app->showAnnLeeReport()->controls()->exitButton->click();
-        top = app->controller.exitWindow();
-    } else if (window == QLatin1String("about")) {
-        top = app->own(new orva::AboutDialog(app->seam));
-    } else if (window == QLatin1String("report")) {
+        top = app->session.exitWindow();
+        break;
+    case Window::About:
+        top = app->own(new orva::AboutDialog(app->desktop));
+        break;
+    case Window::Report:
         top = app->showAnnLeeReport();
-    } else if (window == QLatin1String("document")) {
-        app->seam.keepModalOpen = true;
+        break;
+    case Window::Document:
+        app->dialogs.keepModalOpen = true;
         app->showAnnLeeReport()->controls()->printButton->click();
-        top = app->controller.documentWindow();
+        top = app->session.documentWindow();
+        break;
     }
     top->show();
     if (!QTest::qWaitForWindowExposed(top))
@@ -89,35 +85,40 @@ QWidget *TestFocusMarks::control(const QString &window, const QString &name) {
 }
 
 void TestFocusMarks::markIsSeenAtAGlance_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("elsewhere");
     // Row, window, control, another control of that window to take the focus.
-    const char *const rows[][4] = {
-        {"name box", "entry", "nameEdit", "reportButton"},
-        {"day list", "entry", "dayList", "nameEdit"},
-        {"month list", "entry", "monthList", "nameEdit"},
-        {"year list", "entry", "yearList", "nameEdit"},
-        {"push button", "entry", "reportButton", "nameEdit"},
-        {"open button", "entry", "openButton", "nameEdit"},
-        {"button drawn by the window", "exit", "visitButton", "exitButton"},
-        {"button in a dark box", "exit", "referButton", "visitButton"},
-        {"box in a dark box", "exit", "yourNameEdit", "visitButton"},
-        {"icon", "exit", "programIcon", "visitButton"},
-        {"about box's icon", "about", "programIcon", "okButton"},
-        {"reading strip", "report", "sunSignStrip", "printButton"},
-        {"report text", "document", "reportText", "printButton"},
+    const struct {
+        const char *row;
+        Window window;
+        const char *name;
+        const char *elsewhere;
+    } rows[] = {
+        {"name box", Window::Entry, "nameEdit", "reportButton"},
+        {"day list", Window::Entry, "dayList", "nameEdit"},
+        {"month list", Window::Entry, "monthList", "nameEdit"},
+        {"year list", Window::Entry, "yearList", "nameEdit"},
+        {"push button", Window::Entry, "reportButton", "nameEdit"},
+        {"open button", Window::Entry, "openButton", "nameEdit"},
+        {"button drawn by the window", Window::Exit, "visitButton", "exitButton"},
+        {"button in a dark box", Window::Exit, "referButton", "visitButton"},
+        {"box in a dark box", Window::Exit, "yourNameEdit", "visitButton"},
+        {"icon", Window::Exit, "programIcon", "visitButton"},
+        {"about box's icon", Window::About, "programIcon", "okButton"},
+        {"reading strip", Window::Report, "sunSignStrip", "printButton"},
+        {"report text", Window::Document, "reportText", "printButton"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << QString::fromLatin1(row[1]) << QString::fromLatin1(row[2])
-                              << QString::fromLatin1(row[3]);
+        QTest::newRow(row.row) << row.window << QString::fromLatin1(row.name)
+                               << QString::fromLatin1(row.elsewhere);
 }
 
 // Focused and unfocused differ along at least half the control's outline (a
 // list's arrow takes some of it), each counted pixel at 3:1 or more against
 // what it was.
 void TestFocusMarks::markIsSeenAtAGlance() {
-    QFETCH(QString, window);
+    QFETCH(Window, window);
     QFETCH(QString, name);
     QFETCH(QString, elsewhere);
     QWidget *subject = control(window, name);
@@ -146,7 +147,7 @@ void TestFocusMarks::markIsSeenAtAGlance() {
 // The closed list's face is the layout's colour, top to bottom, as the name
 // box's is: no pale gradient under the yellow text.
 void TestFocusMarks::dateListsAreFlatInTheLayoutColour() {
-    QVERIFY(control(QStringLiteral("entry"), QStringLiteral("nameEdit")));
+    QVERIFY(control(Window::Entry, QStringLiteral("nameEdit")));
     Ui::EntryWindow *ui = app->entry()->controls();
     focus(ui->nameEdit);
     for (QComboBox *list : {ui->dayList, ui->monthList, ui->yearList}) {
