@@ -1,4 +1,5 @@
 #include "files/AtomicWrite.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
 
 #include <QDir>
@@ -12,15 +13,8 @@
 
 namespace {
 
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::contents;
+using testing::put;
 
 mode_t modeOf(const QString &path) {
     struct stat info {};

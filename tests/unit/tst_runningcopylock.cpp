@@ -1,5 +1,6 @@
 #include "files/AtomicWrite.h"
 #include "platform/RunningCopyLock.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
 
 #include <QDir>
@@ -21,15 +22,8 @@ using Outcome = RunningCopyLock::Outcome;
 
 namespace {
 
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool put(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::contents;
+using testing::put;
 
 QByteArray lockSaying(qint64 pid, const QByteArray &program, const QByteArray &host) {
     return QByteArray::number(pid) + '\n' + program + '\n' + host + '\n';
