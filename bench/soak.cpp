@@ -91,7 +91,7 @@ void cycle(int i) {
     }
     paintAndSettle(view);
     view->controls()->printButton->click(); // the document opens modally, paints and is closed
-    g_run->dialogs.modalWindows.clear(); // the scripted dialogs' own record, not the program's
+    g_run->dialogs.modalWindows.clear();    // the scripted dialogs' own record, not the program's
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_run->session.reportView()->controls()->backButton->click();
     paintAndSettle(g_run->entry());

@@ -22,7 +22,8 @@ mode_t modeOf(const QString &path) {
 }
 
 QStringList entries(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 const QByteArray kOld = QByteArrayLiteral("the old report, all of it\r\n");

@@ -24,7 +24,8 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     centreOnScreen(this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->homePageLink, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::Home); });
-    connect(m_ui->detailsLink, &LinkLabel::clicked, this, [this] { openPage(m_desktop, WebPage::FullBrand); });
+    connect(m_ui->detailsLink, &LinkLabel::clicked, this,
+            [this] { openPage(m_desktop, WebPage::FullBrand); });
     m_ui->okButton->setFocus();
 }
 
