@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 
@@ -29,6 +31,8 @@ QString QtSettings::read(const QString &section, const QString &key) {
 }
 
 bool QtSettings::write(const QString &section, const QString &key, const QString &value) {
+    // The lock goes beside the file: on a first run their folder may not exist yet.
+    QDir().mkpath(QFileInfo(settings().fileName()).absolutePath());
     {
         QLockFile probe(lockFileName());
         if (!probe.tryLock(kLockWaitMs))

@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void keyAndValueAreStoredEncoded();
     void realSettingsReachTheDisk();
     void settingsLockLeftBehindNeverBlocks();
+    void firstWriteMakesTheFolder();
 };
 
 void TestUpdateReminder::initTestCase() {
@@ -206,6 +209,24 @@ void TestUpdateReminder::settingsLockLeftBehindNeverBlocks() {
     QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value(QStringLiteral("Settings/Key")).toString(),
              QStringLiteral("value"));
     QFile::remove(settingsFile());
+}
+
+// A fresh account has no settings folder yet: the first start stores its
+// date all the same.
+void TestUpdateReminder::firstWriteMakesTheFolder() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = home.filePath(QStringLiteral("not/yet"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    const auto restore = qScopeGuard([] {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    orva::QtSettings settings;
+    QVERIFY(settings.write(QStringLiteral("Settings"), QStringLiteral("Key"), QStringLiteral("value")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/" ORVA_EXECUTABLE ".ini")));
+    QCOMPARE(orva::QtSettings().read(QStringLiteral("Settings"), QStringLiteral("Key")),
+             QStringLiteral("value"));
 }
 
 ORVA_GUILESS_TEST_MAIN(TestUpdateReminder)
