@@ -24,24 +24,21 @@ namespace orva {
 
 namespace {
 
+// Both dialogs filter for reports and add the extension to a name without one.
 FileDialogOptions saveReportDialog() {
-    FileDialogOptions options;
-    options.title = QStringLiteral("Orva Free Devore Zudadoror");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
-    options.defaultSuffix = QStringLiteral("flo");
-    options.confirmOverwrite = true;
-    options.refuseReadOnly = true;
-    return options;
+    return {.title = QStringLiteral("Orva Free Devore Zudadoror"),
+            .filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)"),
+            .defaultSuffix = QStringLiteral("flo"),
+            .confirmOverwrite = true,
+            .refuseReadOnly = true};
 }
 
 FileDialogOptions openReportDialog() {
-    FileDialogOptions options;
-    options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)");
-    options.defaultSuffix = QStringLiteral("flo");
-    options.fileMustExist = true;
-    options.refuseReadOnly = true;
-    return options;
+    return {.title = QStringLiteral("Select the source file"),
+            .filter = QStringLiteral("Orva Free Devore Zudadoror (*.flo)"),
+            .defaultSuffix = QStringLiteral("flo"),
+            .fileMustExist = true,
+            .refuseReadOnly = true};
 }
 
 } // namespace
@@ -135,10 +132,9 @@ void Session::openHandedOver(const QString &path) {
     }
     bringToFront();
     const bool reportShown = m_frame && m_frame->isVisible();
-    const int reportsBefore = m_reportsShown;
     // A refused file leaves its values in the entry window: that comes
     // forward rather than sit unseen behind a report it does not match.
-    if (openReportFile(path) && reportShown && m_reportsShown == reportsBefore)
+    if (openReportFile(path) == FileOpened::EntryRefused && reportShown)
         back();
     bringToFront();
 }
@@ -203,7 +199,6 @@ void Session::showReport(const BirthData &birth) {
     if (!report)
         return;
     m_report = std::move(report);
-    ++m_reportsShown;
     ensureReportView()->showReport(*m_report);
     if (m_entry)
         m_entry->hide();
@@ -261,16 +256,15 @@ void Session::openReport() {
         openReportFile(path);
 }
 
-bool Session::openReportFile(const QString &path) {
+Session::FileOpened Session::openReportFile(const QString &path) {
     if (!m_entry)
-        return false;
+        return FileOpened::NameRefused;
     if (!hasReportName(path)) {
         m_dialogs.message(m_entry, QMessageBox::Critical, QStringLiteral("Please Check The File."));
-        return false;
+        return FileOpened::NameRefused;
     }
     m_entry->showSavedEntry(readReport(path));
-    m_entry->proceed();
-    return true;
+    return m_entry->proceed() ? FileOpened::Shown : FileOpened::EntryRefused;
 }
 
 void Session::showAbout() {

@@ -33,9 +33,11 @@ public:
     // label. With a report file (`file`, as given on the command line) the
     // report is opened.
     void start(const QString &file = QString());
-    // Opens a saved report as the Open command does after its dialog; false
-    // when the file was refused before the entry window took its values.
-    bool openReportFile(const QString &path);
+    // What became of a report file: refused by its name, taken into the
+    // entry window but refused by its check, or shown.
+    enum class FileOpened { NameRefused, EntryRefused, Shown };
+    // Opens a saved report as the Open command does after its dialog.
+    FileOpened openReportFile(const QString &path);
     // Opens a report another copy handed over, whatever shows now, once no
     // message box or dialog waits for an answer.
     void openHandedOver(const QString &path);
@@ -91,7 +93,6 @@ private:
     QPointer<ExitWindow> m_exit;
     QPointer<AboutDialog> m_about;
     std::optional<Report> m_report;
-    int m_reportsShown = 0;
     // After end(), nothing opens again.
     bool m_ended = false;
 };

@@ -87,15 +87,16 @@ void EntryWindow::focusFirstControl() {
     m_ui->nameEdit->setFocus();
 }
 
-void EntryWindow::proceed() {
+bool EntryWindow::proceed() {
     const CheckedEntry checked = checkEntry(entry());
     if (!checked.birth) {
         inform(checked.refusal);
         if (checked.focusName)
             m_ui->nameEdit->setFocus();
-        return;
+        return false;
     }
     Q_EMIT reportRequested(*checked.birth);
+    return true;
 }
 
 void EntryWindow::inform(const QString &text) {

@@ -39,7 +39,8 @@ public:
 
 public Q_SLOTS:
     // Checks the entry; a refusal is shown here, a valid entry is requested.
-    void proceed();
+    // Checks the entry and asks for its report; false when it was refused.
+    bool proceed();
 
 Q_SIGNALS:
     void reportRequested(const orva::BirthData &birth);
