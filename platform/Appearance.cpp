@@ -89,19 +89,20 @@ const QList<std::pair<QString, QString>> &missingFonts() {
     return missing;
 }
 
-// The program's style sheet, naming the family each layout font is drawn
-// with. Asking for a family that isn't installed makes Qt search the
+// A style sheet from the resources, naming the family each layout font is
+// drawn with. Asking for a family that isn't installed makes Qt search the
 // system's fallbacks for it before it takes the substitute, the same font in
 // the end: a large part of the first window's start-up where Verdana is
 // missing.
-QString programStyleSheet() {
+QString styleSheet(const QString &path) {
     // Stored uncompressed (resources.qrc), so this reads it in place.
-    const QResource file(QStringLiteral(":/program.qss"));
-    QString sheet = QString::fromUtf8(file.uncompressedData());
-    for (const auto &[family, substitute] : missingFonts())
-        sheet.replace(QLatin1Char('"') + family + QLatin1Char('"'),
-                      QLatin1Char('"') + substitute + QLatin1Char('"'));
-    return sheet;
+    const QResource file(path);
+    // Family names are the sheets' only quoted words. One split: a search
+    // for each family over the whole sheet costs several times as much.
+    QStringList pieces = QString::fromUtf8(file.uncompressedData()).split(QLatin1Char('"'));
+    for (qsizetype i = 1; i < pieces.size(); i += 2)
+        pieces[i] = installedFamily(pieces[i]);
+    return pieces.join(QLatin1Char('"'));
 }
 
 // Sets the program's icon once its window has painted for the first time.
@@ -131,7 +132,11 @@ void initialiseAppearance() {
     QApplication::setStyle(new ProgramStyle);
     for (const auto &[family, substitute] : kFontSubstitutes)
         QFont::insertSubstitution(QLatin1String(family), QLatin1String(substitute));
-    qApp->setStyleSheet(programStyleSheet());
+    qApp->setStyleSheet(styleSheet(QStringLiteral(":/program.qss")));
+}
+
+void setWindowStyleSheet(QWidget *window) {
+    window->setStyleSheet(styleSheet(QStringLiteral(":/windows/%1.qss").arg(window->objectName())));
 }
 
 void setProgramIconAfterFirstPaint(QWidget *window) {

@@ -8,10 +8,16 @@ class QWidget;
 
 namespace orva {
 
-// Registers the built-in pictures, sets the program's style and its one style
-// sheet, and maps the layout's fonts to the closest fonts the system has (also
-// in that sheet). Call once, after the application object exists.
+// Registers the built-in pictures, sets the program's style and the
+// application's style sheet, and maps the layout's fonts to the closest fonts
+// the system has (also in the sheets). Call once, after the application object
+// exists.
 void initialiseAppearance();
+
+// Sets a window's own style sheet, windows/<its object name>.qss. Later
+// windows keep their rules out of the application's sheet: parsing them all at
+// start-up made the first paint cost 1 % more instructions (bench/instructions.sh).
+void setWindowStyleSheet(QWidget *window);
 
 // The program's own icon, read when first asked for.
 const QIcon &programIcon();

@@ -17,6 +17,7 @@ AboutDialog::AboutDialog(Desktop &desktop, QWidget *parent)
     // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedDialog);
     m_ui->setupUi(this);
+    setWindowStyleSheet(this);
     setWindowTitle(windowCaption());
     m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.

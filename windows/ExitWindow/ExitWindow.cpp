@@ -58,6 +58,7 @@ ExitWindow::ExitWindow(Dialogs &dialogs, Desktop &desktop, Clock &clock, QWidget
     // new frame re-styles every control.
     setFixedBorder(this, Border::FixedSingle, Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
+    setWindowStyleSheet(this);
     setWindowTitle(windowCaption());
     m_ui->titleText->setText(windowCaption());
     // The program icon's bitmap for this screen: the 64-pixel one at ratio 2.

@@ -34,6 +34,7 @@ ReportDocumentWindow::ReportDocumentWindow(Dialogs &dialogs, Desktop &desktop, c
     // Before the controls exist: a new frame re-styles every control it holds.
     setFixedBorder(this, Border::FixedSingle);
     m_ui->setupUi(this);
+    setWindowStyleSheet(this);
     setWindowTitle(windowCaption());
     connect(m_ui->saveButton, &QPushButton::clicked, this, [this] { Q_EMIT saveRequested(m_report); });
     connect(m_ui->printButton, &QPushButton::clicked, this, &ReportDocumentWindow::print);

@@ -23,6 +23,7 @@ ReportView::ReportView(Desktop &desktop, QWidget *parent)
     , m_desktop(desktop)
     , m_ui(std::make_unique<Ui::ReportView>()) {
     m_ui->setupUi(this);
+    setWindowStyleSheet(this);
     setWindowTitle(windowCaption());
     // The layout's picture, drawn for this screen where it is a dense one.
     if (devicePixelRatioF() > 1.0)
