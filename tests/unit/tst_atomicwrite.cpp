@@ -29,7 +29,12 @@ QStringList entries(const QString &folder) {
 const QByteArray kOld = QByteArrayLiteral("the old report, all of it\r\n");
 const QByteArray kNew = QByteArray(3000, 'n');
 
+// What the save is aimed at.
+enum class Target { NewFile, ExistingFile, Link };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Target)
 
 class TestAtomicWrite : public QObject {
     Q_OBJECT
@@ -47,24 +52,25 @@ private Q_SLOTS:
 };
 
 void TestAtomicWrite::replaces_data() {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"new file", "existing file keeps its permissions", "symbolic link"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<Target>("target");
+    QTest::newRow("new file") << Target::NewFile;
+    QTest::newRow("existing file keeps its permissions") << Target::ExistingFile;
+    QTest::newRow("symbolic link") << Target::Link;
 }
 
 void TestAtomicWrite::replaces() {
-    QFETCH(QString, kind);
+    QFETCH(Target, target);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("report.flo"));
     QString written = file;
     mode_t expectedMode = 0666 & ~0022;
     const mode_t oldMask = ::umask(0022);
-    if (kind == "existing file keeps its permissions") {
+    if (target == Target::ExistingFile) {
         QVERIFY(put(file, kOld));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
         expectedMode = 0640;
-    } else if (kind == "symbolic link") {
+    } else if (target == Target::Link) {
         QVERIFY(put(file, kOld));
         written = dir.filePath(QStringLiteral("link.flo"));
         QVERIFY(QFile::link(file, written));
@@ -77,7 +83,7 @@ void TestAtomicWrite::replaces() {
     QCOMPARE(failure, QString());
     QCOMPARE(contents(file), kNew);
     QCOMPARE(modeOf(file), expectedMode);
-    if (kind == "symbolic link") {
+    if (target == Target::Link) {
         QVERIFY(QFileInfo(written).isSymLink());
         QCOMPARE(entries(dir.path()), QStringList({"link.flo", "report.flo"}));
     } else {
@@ -86,20 +92,20 @@ void TestAtomicWrite::replaces() {
 }
 
 void TestAtomicWrite::failedWriteKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("sizeLimit"); // bytes; -1: a full file system instead
     QTest::addColumn<QString>("reason");
-    QTest::newRow("file-size limit, nothing written") << "limit 0" << qt_error_string(EFBIG);
-    QTest::newRow("file-size limit, part written") << "limit 100" << qt_error_string(EFBIG);
-    QTest::newRow("full file system") << "full" << qt_error_string(ENOSPC);
+    QTest::newRow("file-size limit, nothing written") << 0 << qt_error_string(EFBIG);
+    QTest::newRow("file-size limit, part written") << 100 << qt_error_string(EFBIG);
+    QTest::newRow("full file system") << -1 << qt_error_string(ENOSPC);
 }
 
 void TestAtomicWrite::failedWriteKeepsTheOldFile() {
-    QFETCH(QString, kind);
+    QFETCH(int, sizeLimit);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     std::unique_ptr<testing::FullFileSystem> full;
-    if (kind == "full") {
+    if (sizeLimit < 0) {
         full = std::make_unique<testing::FullFileSystem>(dir.path());
         if (!full->mounted())
             QSKIP("no small file system can be mounted here (needs root)");
@@ -111,8 +117,8 @@ void TestAtomicWrite::failedWriteKeepsTheOldFile() {
     const QStringList before = entries(dir.path());
 
     QString failure;
-    if (kind.startsWith(QStringLiteral("limit"))) {
-        testing::FileSizeLimit limit(kind.mid(6).toULong());
+    if (sizeLimit >= 0) {
+        testing::FileSizeLimit limit(static_cast<rlim_t>(sizeLimit));
         QVERIFY(limit.active());
         failure = orva::writeFileAtomically(file, kNew);
     } else {

@@ -38,7 +38,12 @@ qint64 endedPid() {
     return child;
 }
 
+// What makes the first folder unfit for the lock.
+enum class Unfit { FileInTheWay, ReadOnly, AnotherUsers, EverybodyMayWrite };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Unfit)
 
 class TestRunningCopyLock : public QObject {
     Q_OBJECT
@@ -146,14 +151,15 @@ void TestRunningCopyLock::runningCopyIsRecognisedByWhatItsLockSays() {
 }
 
 void TestRunningCopyLock::unusableFolderGivesWayToTheNext_data() {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : {"a file in the way", "read-only file system", "another user's folder",
-                             "a folder everybody may write to"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<Unfit>("unfit");
+    QTest::newRow("a file in the way") << Unfit::FileInTheWay;
+    QTest::newRow("read-only file system") << Unfit::ReadOnly;
+    QTest::newRow("another user's folder") << Unfit::AnotherUsers;
+    QTest::newRow("a folder everybody may write to") << Unfit::EverybodyMayWrite;
 }
 
 void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
-    QFETCH(QString, kind);
+    QFETCH(Unfit, unfit);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
@@ -164,9 +170,9 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
         if (heldThere >= 0)
             ::close(heldThere);
     });
-    if (kind == "a file in the way") {
+    if (unfit == Unfit::FileInTheWay) {
         QVERIFY(put(runtime, "not a folder"));
-    } else if (kind == "another user's folder" || kind == "a folder everybody may write to") {
+    } else if (unfit == Unfit::AnotherUsers || unfit == Unfit::EverybodyMayWrite) {
         // Where another user may put or hold the lock, it doesn't guard anything.
         QVERIFY(QDir().mkdir(runtime));
         const QByteArray native = QFile::encodeName(runtime);
@@ -174,7 +180,7 @@ void TestRunningCopyLock::unusableFolderGivesWayToTheNext() {
         heldThere = ::open(QFile::encodeName(QDir(runtime).filePath(QStringLiteral("app.lock"))).constData(),
                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(heldThere >= 0 && ::flock(heldThere, LOCK_EX | LOCK_NB) == 0);
-        if (kind == "another user's folder") {
+        if (unfit == Unfit::AnotherUsers) {
             if (::geteuid() != 0)
                 QSKIP("making a folder of another user needs root");
             QVERIFY(::chown(native.constData(), 34567, 34567) == 0 && ::chmod(native.constData(), 0700) == 0);
